@@ -1,0 +1,15 @@
+#include "rules/BasicStrategyResult.h"
+
+namespace tavicard {
+
+bool BasicStrategyResult::record(poker::Strategy chosen, const poker::Cards& banker,
+                                 const poker::Cards& player) {
+    const bool right = chosen == poker::Poker::getBlackjackStrategy(banker, player);
+    results.push_back(right);
+    chosenStrategies.push_back(chosen);
+    playerHands.push_back(player);
+    bankerCards.push_back(banker.empty() ? 0 : banker.front());
+    return right;
+}
+
+}  // namespace tavicard

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
 
 namespace support {
 
@@ -22,6 +23,7 @@ void EngineTest::relaunch() {
     engine::destroySingletons();
     engine::files().setAssetFolder(assetFolder());
     engine::files().setWritableFolder(folder.path());
+    engine::store().open(folder / "state.db");
     engine::Clock::getInstance().freezeAt(engine::Clock::systemTime());
     engine::seedRandom(1);
 }

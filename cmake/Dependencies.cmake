@@ -2,6 +2,9 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
+# Only the headers: the VM loads the game, not the game the VM. Naming a component keeps CMake from
+# asking for AWT, which a headless JDK lacks.
+find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)

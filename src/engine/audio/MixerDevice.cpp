@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/Log.h"
 
@@ -46,6 +47,16 @@ Uint8 level(float share, float full) {
 
 void logFailure(const std::string& path) {
     log("cannot play {}: {}", path, Mix_GetError());
+}
+
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, ALSA fills the terminal with complaints of its own.
+void hushAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreComplaint);
+    }
 }
 
 Effect decode(const std::string& path, float pitch) {
@@ -208,6 +219,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> makeMixerDevice() {
+    hushAlsa();
     // SDL counts its subsystems without a lock, so this much must happen on the caller's thread.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return std::make_unique<ThreadedMixer>();
     log("no sound: {}", SDL_GetError());

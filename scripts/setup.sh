@@ -1,12 +1,13 @@
 # Shared by the scripts at the top of the tree, which source it. Sets `root`.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_missing_packages [PACKAGE...]: those of packages.txt and any named besides.
 install_missing_packages() {
     local package missing=()
     while read -r package; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
             missing+=("$package")
-    done < <(grep -vE '^\s*(#|$)' "$root/packages.txt")
+    done < <(printf '%s\n' "$@" | cat "$root/packages.txt" - | grep -vE '^\s*(#|$)')
     ((${#missing[@]})) || return 0
 
     echo "Tavicard needs these Debian packages and will now install them: ${missing[*]}"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavicard {
+
+/// The last image of a GIF as a PNG; nothing if the GIF is damaged or too large.
+std::optional<std::string> gifToPng(std::string_view gif);
+
+/// Replaces the GIF at `path` by a PNG of its last image and answers 0. On any failure it answers
+/// 1 and leaves the file as it was.
+int gifConvertPng(const std::string& path);
+
+}  // namespace tavicard

@@ -1,0 +1,48 @@
+// Beyond not crashing: whatever is read as a GIF must come out as a PNG of the same pixels.
+
+#include <cstdlib>
+
+#include "platform/gif/DecodedPng.h"
+#include "platform/gif/GifReader.h"
+#include "platform/gif/Interlace.h"
+#include "platform/gif/PngWriter.h"
+
+namespace {
+
+using support::DecodedPng;
+using namespace tavicard;
+
+std::vector<std::uint32_t> shownPixels(const GifImage& image) {
+    std::vector<std::uint32_t> shown(image.pixels.size());
+    for (int storedRow = 0; storedRow < image.height; ++storedRow) {
+        const int row = image.interlaced ? inv_interlace_line(image.height, storedRow) : storedRow;
+        for (int column = 0; column < image.width; ++column) {
+            const std::uint8_t index = image.pixels[storedRow * image.width + column];
+            const auto [red, green, blue] = image.colorMap.colors[index];
+            shown[row * image.width + column] = index == image.transparentIndex
+                                                    ? DecodedPng::kClear
+                                                    : red << 16 | green << 8 | blue;
+        }
+    }
+    return shown;
+}
+
+void require(bool holds) {
+    if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    GifReader reader({reinterpret_cast<const char*>(data), size});
+    if (reader.ReadGIF() <= 0) return 0;
+
+    const GifImage& image = reader.picture().image;
+    const auto png = PngWriter(reader.picture()).writePngImage();
+    require(png.has_value() != image.pixels.empty());
+    if (!png) return 0;
+
+    const auto decoded = DecodedPng::from(*png);
+    require(decoded && decoded->width == image.width && decoded->pixels == shownPixels(image));
+    return 0;
+}

@@ -1,0 +1,154 @@
+#include "engine/gfx/Image.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include <SDL_image.h>
+#include <png.h>
+#include <zlib.h>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+static_assert(sizeof(Color) == 4);
+
+// Both read as much of the number as there is, so a short file gives a wrong value and no crash.
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(std::min(at, bytes.size()), length))
+        value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at) {
+    return SDL_Swap32(bigEndian(bytes, at, 4));
+}
+
+bool isAcceptableSize(std::uint32_t width, std::uint32_t height) {
+    return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide;
+}
+
+Image blankImage(std::uint32_t width, std::uint32_t height) {
+    return {static_cast<int>(width), static_cast<int>(height),
+            std::vector<Color>(std::size_t{width} * height)};
+}
+
+std::optional<Image> decodePng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> guard(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) ||
+        !isAcceptableSize(png.width, png.height))
+        return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    Image image = blankImage(png.width, png.height);
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
+    return image;
+}
+
+// The decoder would allocate whatever the header asks for, and paints a cut-off picture grey.
+bool isWholeJpegOfAcceptableSize(std::string_view bytes) {
+    for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xFF;) {
+        const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
+        const bool startsFrame = marker >> 4 == 0xC && (marker == 0xC0 || marker % 4 != 0);
+        if (startsFrame)
+            return isAcceptableSize(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)) &&
+                   bytes.find("\xFF\xD9", at) != std::string_view::npos;
+        const bool hasNoLength = marker <= 1 || (marker >= 0xD0 && marker <= 0xD9);
+        if (hasNoLength) return false;
+        at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return false;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes) {
+    if (!isWholeJpegOfAcceptableSize(bytes)) return std::nullopt;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return Image::fromSurface(IMG_LoadTyped_RW(stream, SDL_TRUE, "JPG"));
+}
+
+class Inflater {
+public:
+    explicit Inflater(std::string_view packed) {
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+        stream_.avail_in = static_cast<uInt>(packed.size());
+        inflateInit(&stream_);
+    }
+    ~Inflater() { inflateEnd(&stream_); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    bool read(void* into, std::size_t length) {
+        stream_.next_out = static_cast<Bytef*>(into);
+        stream_.avail_out = static_cast<uInt>(length);
+        status_ = inflate(&stream_, Z_SYNC_FLUSH);
+        return stream_.avail_out == 0;
+    }
+    bool endedWell() const { return status_ == Z_STREAM_END; }
+
+private:
+    z_stream stream_{};
+    int status_ = Z_OK;
+};
+
+}  // namespace
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return decodePng(bytes);
+    if (bytes.starts_with("\xFF\xD8\xFF")) return decodeJpeg(bytes);
+    return std::nullopt;
+}
+
+std::optional<Image> Image::decodeSheet(std::string_view bytes) {
+    constexpr std::size_t kWrapperSize = 16;
+    constexpr std::size_t kHeaderSize = 52;
+    if (bytes.size() < kWrapperSize || !bytes.starts_with("CCZ!")) return std::nullopt;
+
+    Inflater inflater(bytes.substr(kWrapperSize));
+    std::string header(kHeaderSize, '\0');
+    if (!inflater.read(header.data(), header.size())) return std::nullopt;
+    const std::uint32_t height = littleEndian(header, 24);
+    const std::uint32_t width = littleEndian(header, 28);
+    const bool isPlainRgba = header.starts_with("PVR\3") && header.substr(8, 8) == "rgba\b\b\b\b"sv;
+    if (!isPlainRgba || !isAcceptableSize(width, height)) return std::nullopt;
+
+    Image image = blankImage(width, height);
+    if (!inflater.read(image.pixels.data(), image.pixels.size() * sizeof(Color)) ||
+        !inflater.endedWell())
+        return std::nullopt;
+    return image;
+}
+
+std::optional<Image> Image::fromSurface(SDL_Surface* surface) {
+    const Surface source(surface, SDL_FreeSurface);
+    if (!source) return std::nullopt;
+    Image image = blankImage(source->w, source->h);
+    if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels,
+                          source->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                          source->w * 4) != 0)
+        return std::nullopt;
+    return image;
+}
+
+std::string Image::encodePng() const {
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(length, '\0');
+    const bool written =
+        png_image_write_to_memory(&png, bytes.data(), &length, 0, pixels.data(), 0, nullptr);
+    bytes.resize(written ? length : 0);
+    return bytes;
+}
+
+bool Image::isOpaque() const {
+    return std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 255; });
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "state/PlayerManager.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "state/Storage.h"
+
+namespace tavicard {
+namespace {
+
+constexpr std::string_view kPlayersKey = "players";
+constexpr std::string_view kAvatarsKey = "unlocked_avatar_indices";
+constexpr std::string_view kAchievementsKey = "achievements";
+
+constexpr std::array kTrainers{Training::Type::BasicStrategy, Training::Type::RunningCount,
+                               Training::Type::TrueCount};
+
+struct PlayerLayout {
+    static void fields(auto& player, auto visit) {
+        visit("name", player.name);
+        visit("occupation", player.occupation);
+        visit("player_id", player.player_id);
+        visit("balance", player.balance);
+        visit("avatar_index", player.avatar_index);
+        visit("can_translate", player.can_translate);
+        visit("picture_url", player.picture_url);
+        visit("min_bet", player.min_bet);
+        visit("max_bet", player.max_bet);
+        visit("avatar_mode", player.avatar_mode);
+        visit("facebook_id", player.facebook_id);
+    }
+};
+
+// Empty when the stored roster is unusable.
+std::vector<Player> storedPlayers() {
+    const json::Document document = loadDocument(kPlayersKey);
+    std::vector<Player> players;
+    for (const json::Value entry : document[kPlayersKey].elements()) {
+        if (!entry.isObject()) return {};
+        players.push_back(readRecord<PlayerLayout>(entry, Player()));
+    }
+    return players;
+}
+
+// Skips the elements that are not integers.
+template <class T>
+void readIntegers(json::Value array, std::vector<T>& list) {
+    list.clear();
+    for (const json::Value element : array.elements()) {
+        if (element.isInt()) list.push_back(static_cast<T>(element.asInt()));
+    }
+}
+
+auto* lastWithId(auto& players, int playerId) {
+    const auto found =
+        std::ranges::find(players.rbegin(), players.rend(), playerId, &Player::player_id);
+    return found == players.rend() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void PlayerManager::load() {
+    players = storedPlayers();
+    const bool hadUser = lastWithId(players, Player::kUserId) != nullptr;
+    if (players.empty()) setUpDefaultPlayers();
+    addMissingFamilies();
+    // Without an entry of their own, the user's progress would never be saved.
+    if (!lastWithId(players, Player::kUserId)) addNewUser();
+
+    readIntegers(loadDocument(kAvatarsKey)[kAvatarsKey], unlockedAvatarIndices);
+    loadAchievements();
+    if (!hadUser) save();
+}
+
+void PlayerManager::loadAchievements() {
+    const json::Document document = loadDocument(kAchievementsKey);
+    for (const Training::Type type : kTrainers) {
+        const auto grades = document[kAchievementsKey][Training::stringFromTrainingType(type)];
+        if (grades.isArray()) readIntegers(grades, achievements[type].grades);
+    }
+}
+
+void PlayerManager::save() {
+    saveDocument(kPlayersKey, [this](json::Writer& writer) {
+        writer.beginArray();
+        for (const Player& player : players) writeRecord<PlayerLayout>(writer, player);
+        writer.endArray();
+    });
+    saveUnlockedAvatarIndices();
+    saveAchievements();
+}
+
+void PlayerManager::saveUnlockedAvatarIndices() const {
+    saveDocument(kAvatarsKey,
+                 [this](json::Writer& writer) { writer.value(unlockedAvatarIndices); });
+}
+
+void PlayerManager::saveAchievements() {
+    saveDocument(kAchievementsKey, [this](json::Writer& writer) {
+        writer.beginObject();
+        for (const Training::Type type : kTrainers) {
+            writer.member(Training::stringFromTrainingType(type), achievements[type].grades);
+        }
+        writer.endObject();
+    });
+}
+
+Player PlayerManager::findPlayer(int playerId) const {
+    const Player* found = lastWithId(players, playerId);
+    return found ? *found : Player();
+}
+
+void PlayerManager::replacePlayer(int playerId, Player player) {
+    if (Player* found = lastWithId(players, playerId)) *found = std::move(player);
+}
+
+std::vector<Player> PlayerManager::sortedPlayers() const {
+    std::vector<Player> sorted = players;
+    std::stable_sort(sorted.rbegin(), sorted.rend(), Player::before);
+    return sorted;
+}
+
+std::vector<Player> PlayerManager::getNearestPlayers(int playerId, int count) const {
+    std::vector<Player> nearest;
+    const auto takeThoseBeyond = [&](auto begin, auto end) {
+        auto next = std::ranges::find(begin, end, playerId, &Player::player_id);
+        for (; next != end && std::ssize(nearest) < count; ++next) {
+            if (next->player_id != playerId) nearest.push_back(*next);
+        }
+    };
+    const std::vector<Player> richestFirst = sortedPlayers();
+    takeThoseBeyond(richestFirst.rbegin(), richestFirst.rend());
+    takeThoseBeyond(richestFirst.begin(), richestFirst.end());
+    return nearest;
+}
+
+void PlayerManager::updateAchievementIfNeeded(Training::Type type, int levelIndex,
+                                              GradeSystem::Grade grade) {
+    if (levelIndex < 0) return;
+    auto& grades = achievements[type].grades;
+    if (levelIndex >= std::ssize(grades)) {
+        grades.resize(levelIndex + 1, GradeSystem::Grade::Unfinished);
+    }
+    grades[levelIndex] = std::max(grades[levelIndex], grade);
+}
+
+GradeSystem::Grade PlayerManager::getGrade(Training::Type type, int levelIndex) const {
+    const auto entry = achievements.find(type);
+    if (entry == achievements.end()) return GradeSystem::Grade::Unfinished;
+    return entry->second.gradeAt(levelIndex);
+}
+
+}  // namespace tavicard

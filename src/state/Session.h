@@ -31,7 +31,7 @@ public:
     /// Stores the user, the settings, the bought avatars and the medals: all of them or none.
     void save();
 
-    /// Unknown keys are ignored.
+    /// The keys are numbers agreed with the platform. Unknown ones are ignored.
     void onRemoteConfigIntUpdated(int key, int value);
 
     /// Changes the user's balance without overflow; a negative amount is a payment. Does not save.

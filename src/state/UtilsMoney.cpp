@@ -8,7 +8,7 @@ namespace tavicard {
 namespace {
 
 // Quadruple precision on every processor, so that an amount halfway between two texts, such as
-// 10,075, rounds the same way on a phone and on a desktop.
+// 10,025, rounds the same way on a phone and on a desktop.
 #if LDBL_MANT_DIG >= 113
 using Quad = long double;
 #else

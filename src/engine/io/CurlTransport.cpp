@@ -87,7 +87,8 @@ private:
     void setLimits() {
         set(CURLOPT_PROTOCOLS_STR, kProtocols);
         set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        set(CURLOPT_DEFAULT_PROTOCOL, "https");
+        // A URL without a scheme is refused; libcurl would take its first word for a host.
+        set(CURLOPT_DEFAULT_PROTOCOL, "none");
         set(CURLOPT_MAXREDIRS, kMaxRedirects);
         set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(job_.timeouts.connect.count()));
         set(CURLOPT_NOSIGNAL, 1L);

@@ -120,6 +120,7 @@ TEST_F(CurlTransportTest, SpeaksOnlyHttpAndHttps) {
         EXPECT_EQ(ask({.url = url}).error, "Unsupported protocol") << url;
         EXPECT_EQ(get("/go?to=" + url).error, "Unsupported protocol") << url;
     }
+    EXPECT_EQ(ask({.url = "api/v1/score"}).error, "Unsupported protocol");
     EXPECT_FALSE(ask({.url = ""}).succeeded);
 }
 

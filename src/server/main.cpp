@@ -69,6 +69,7 @@ void addCoupon(const std::string& databaseFile, const std::string& code, std::in
 void addServerOptions(CLI::App& app, ServerOptions& options, Certificate& certificate) {
     app.add_option("--db", options.databaseFile, "The database; created if absent")
         ->type_name("FILE")
+        ->check([](const std::string& file) { return file.empty() ? "needs a file name" : ""; })
         ->required();
     app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "The port to listen on; 0 takes any free one")

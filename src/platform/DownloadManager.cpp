@@ -22,7 +22,7 @@ bool isPlainFileName(std::string_view name) {
 bool savePicture(const std::string& path, std::string_view bytes) {
     if (engine::Image::decode(bytes)) return engine::Files::write(path, bytes);
     const auto png = gifToPng(bytes);
-    return png && engine::Files::write(path, *png);
+    return png && engine::Image::decode(*png) && engine::Files::write(path, *png);
 }
 
 }  // namespace

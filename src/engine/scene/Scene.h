@@ -11,11 +11,13 @@ public:
     template <class T, class... Args>
     static std::shared_ptr<Scene> with(Args&&... args) {
         auto scene = make<Scene>();
-        if (const auto layer = make<T>(std::forward<Args>(args)...)) scene->addChild(layer, {});
+        if (const auto layer = make<T>(std::forward<Args>(args)...))
+            scene->addChild(layer, layer->position());
         return scene;
     }
 
-    Node* layer() const { return children().empty() ? nullptr : children().front().get(); }
+    /// The topmost child.
+    Node* layer() const { return children().empty() ? nullptr : children().back().get(); }
 };
 
 }  // namespace engine

@@ -1,0 +1,53 @@
+#include "widgets/Popup.h"
+
+#include "state/LanguageManager.h"
+#include "state/Utils.h"
+
+namespace tavicard {
+
+float Popup::fittingScale() const {
+    if (Utils::smallerThan3To2()) return 0.9F;
+    return Utils::heightToWidthGreaterThan2() ? 0.95F : 1;
+}
+
+void Popup::beginClosing() {
+    closing_ = true;
+    setChildrenTouchable(false);
+}
+
+Sprite* Popup::addTitle(const std::string& picture) {
+    return addScaledSprite(translated(picture), {618, 136}, {0, 434});
+}
+
+void Popup::addPanel() {
+    addScaledSprite("popup.png", {622, 878}, kPanelCentre);
+}
+
+void Popup::addHeading(std::string_view key, Vec2 at) {
+    addLabel(LanguageManager::getString(key), {.font = kTextFont, .size = 36, .box = {550, 107}},
+             at);
+}
+
+Button* Popup::addNextButton(int tag) {
+    return addButton({"next_button", kRoundButton, tag}, reporter(), kButtonRow);
+}
+
+Button* Popup::addBackButton(int tag) {
+    return addButton({"back_button", kRoundButton, tag}, reporter(), kButtonRow);
+}
+
+TableView* Popup::addList(float height, TableView::Source source) {
+    const Size size{kListRow.width, height};
+    return addChild(make<TableView>(size, kListRow.height, std::move(source)),
+                    {-size.width / 2, -329});
+}
+
+void Popup::report(Node* item) {
+    if (!closing_) callback_(item);
+}
+
+PressHandler Popup::reporter() {
+    return [this](Node* item) { report(item); };
+}
+
+}  // namespace tavicard

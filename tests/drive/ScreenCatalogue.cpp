@@ -1,0 +1,32 @@
+#include "drive/ScreenCatalogue.h"
+
+#include <map>
+
+#include "menus/StartScene.h"
+
+namespace drive {
+namespace {
+
+using namespace tavicard;
+
+const std::map<std::string, std::function<std::shared_ptr<Scene>()>> kScreens{
+    {"StartScene", StartScene::createScene},
+};
+
+}  // namespace
+
+std::shared_ptr<Scene> makeScreen(const std::string& className) {
+    const auto found = kScreens.find(className);
+    return found == kScreens.end() ? nullptr : found->second();
+}
+
+std::shared_ptr<Scene> onFelt(const std::shared_ptr<Node>& widget) {
+    const Vec2 centre = engine::windowSize().centre();
+    auto scene = make<Scene>();
+    scene->addChild(make<Sprite>("background.png"), centre);
+    scene->addChild(widget, centre);
+    if (auto* popup = dynamic_cast<Popup*>(widget.get())) popup->setScale(popup->fittingScale());
+    return scene;
+}
+
+}  // namespace drive

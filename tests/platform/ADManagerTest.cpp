@@ -52,7 +52,7 @@ TEST_F(ADManagerTest, LoadsWhatIsMissingOnceTheServiceAndConsentAreReady) {
 
 TEST_F(ADManagerTest, EachKindIsDueWhenMoreThanItsIntervalLiesBetweenNowAndItsStamp) {
     Session::getInstance().remoteConfig.catRewardedVideoInterval = 60;
-    const std::tuple<bool (ADManager::*)() const, double&, int> kinds[] = {
+    const std::tuple<std::function<bool(const ADManager&)>, double&, int> kinds[] = {
         {&ADManager::canShowCatRewardedVideo, settings.rewarded_video_time, 60},
         {&ADManager::canShowInterstitial, settings.interstitial_time, 300},
         {&ADManager::canShowBuyChipsRewardedVideo, settings.buy_chips_rewarded_video_time, 28'800},
@@ -60,7 +60,7 @@ TEST_F(ADManagerTest, EachKindIsDueWhenMoreThanItsIntervalLiesBetweenNowAndItsSt
     for (const auto& [isDue, stamp, interval] : kinds) {
         for (const int age : {interval, interval + 1, -interval, -interval - 1}) {
             stamp = kNow - age;
-            EXPECT_EQ((ads.*isDue)(), std::abs(age) != interval) << age;
+            EXPECT_EQ(isDue(ads), std::abs(age) != interval) << age;
         }
     }
 }

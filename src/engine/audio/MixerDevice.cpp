@@ -206,8 +206,10 @@ private:
     }
 
     void work(const std::stop_token& stop) {
-        const auto mixer = Mixer::open();
+        auto mixer = Mixer::open();
         while (const Job job = nextJob(stop)) job(*mixer);
+        mixer.reset();
+        SDL_TLSCleanup();  // SDL does this by itself only for threads that it started.
     }
 
     std::mutex mutex_;

@@ -30,6 +30,20 @@ constexpr const char* kSchema = R"(
         redeemed_at INTEGER);
 )";
 
+constexpr const char* kRedeemCoupon = R"(
+    UPDATE coupons SET redeemed_at = ? WHERE code = ? AND redeemed_at IS NULL
+    RETURNING amount)";
+
+constexpr const char* kInsertScore = R"(
+    INSERT INTO scores (game_id, table_scheme_id, signature, name, score, finish_time,
+                        avatar_index, avatar_mode, picture_url, published_at)
+    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))";
+
+constexpr const char* kBestOfAgeGroup = R"(
+    SELECT name, score, finish_time, avatar_index, avatar_mode, picture_url, published_at
+    FROM scores WHERE game_id = ? AND table_scheme_id = ? AND age_group = ?
+    ORDER BY score DESC, finish_time, published_at DESC, id DESC LIMIT ?)";
+
 bool beats(const Entry& a, const Entry& b) {
     return a.score != b.score ? a.score > b.score : a.finishTime < b.finishTime;
 }
@@ -82,10 +96,7 @@ bool ScoreStore::addCoupon(const std::string& code, std::int64_t amount) {
 std::optional<std::int64_t> ScoreStore::redeemCoupon(const std::string& code) {
     std::optional<std::int64_t> amount;
     transaction([&] {
-        Statement paid = database_.query(R"(
-            UPDATE coupons SET redeemed_at = ? WHERE code = ? AND redeemed_at IS NULL
-            RETURNING amount)",
-                                         now(), code);
+        Statement paid = database_.query(kRedeemCoupon, now(), code);
         while (paid.nextRow()) amount = paid.integer(0);
     });
     return amount;
@@ -103,13 +114,9 @@ void ScoreStore::insert(const Submission& submission) {
             "DELETE FROM scores WHERE signature = ? AND game_id = ? AND table_scheme_id = ?",
             signature, key.gameId, key.tableSchemeId);
     }
-    database_.change(R"(
-        INSERT INTO scores (game_id, table_scheme_id, signature, name, score, finish_time,
-                            avatar_index, avatar_mode, picture_url, published_at)
-        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))",
-                     key.gameId, key.tableSchemeId, signature, entry.name, entry.score,
-                     entry.finishTime, entry.avatarIndex, entry.avatarMode, entry.pictureUrl,
-                     entry.publishedAt != 0 ? entry.publishedAt : now());
+    database_.change(kInsertScore, key.gameId, key.tableSchemeId, signature, entry.name,
+                     entry.score, entry.finishTime, entry.avatarIndex, entry.avatarMode,
+                     entry.pictureUrl, entry.publishedAt != 0 ? entry.publishedAt : now());
 }
 
 void ScoreStore::updateAgeGroups() {
@@ -130,11 +137,8 @@ void ScoreStore::updateAgeGroups() {
 }
 
 std::vector<Entry> ScoreStore::bestOfAgeGroup(BoardKey key, std::size_t group) {
-    Statement rows = database_.query(R"(
-        SELECT name, score, finish_time, avatar_index, avatar_mode, picture_url, published_at
-        FROM scores WHERE game_id = ? AND table_scheme_id = ? AND age_group = ?
-        ORDER BY score DESC, finish_time, published_at DESC, id DESC LIMIT ?)",
-                                     key.gameId, key.tableSchemeId, group, kEntriesPerPeriod);
+    Statement rows =
+        database_.query(kBestOfAgeGroup, key.gameId, key.tableSchemeId, group, kEntriesPerPeriod);
     std::vector<Entry> entries;
     while (rows.nextRow()) {
         entries.push_back({.name = rows.text(0),

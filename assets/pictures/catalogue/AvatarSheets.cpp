@@ -25,11 +25,11 @@ constexpr std::array<Portrait, 70> kPortraits{{
     {"👩🏾‍💼", kMint, "📈"},              // Mary, financial planner
     {"👨🏽‍🎤", kViolet, "⭐"},            // John, star
     {"👷🏼‍♂️", kSteel},                // Alex, foreman
-    {"👴🏻", kMoss, "📚"},                     // Professor Smith
-    {"👩🏽", kRose, "🕶️"},               // Jade, celebrity
-    {"👱🏼‍♂️", kMoss, "⚾", "🧢"},    // Jeff, baseball player
+    {head("👴🏻"), kMoss, "📚"},                     // Professor Smith
+    {head("👩🏽"), kRose, "🕶️"},               // Jade, celebrity
+    {"👱🏼‍♂️", kMoss, "⚾"},    // Jeff, baseball player
     {"👨🏿‍🦱", kAmber, "🏀"},             // Anthony, basketball player
-    {"🏊🏼‍♀️", kSky},                  // Jennifer, swimmer
+{"👩🏼‍🦰", kSky, "🏊"},  // Jennifer, swimmer
     {"👱🏻‍♀️", kMint, "🎾"},            // Lisa, tennis player
     {"👩🏾‍🦱", kViolet, "👠"},            // Sharon, model
     {"👮🏽‍♀️", kCoral},                // Linda, police officer
@@ -40,51 +40,51 @@ constexpr std::array<Portrait, 70> kPortraits{{
     {"👨🏾‍💼", kMint, "💡"},              // Jackson, entrepreneur
     {"🕵🏻‍♀️", kCoral},                // Angela, spy
     {"👨🏼‍🚀", kIndigo},                 // Edward, astronaut
-    {"👸🏼", kRose},                          // Christine, princess
-    {"👦🏻", kTeal, "🧩"},                  // Jason, wonderkid
-    {"🧔🏼‍♂️", kWine, nullptr, "👑"},   // Henry, king
+    {head("👸🏼"), kRose},                          // Christine, princess
+    {head("👦🏻"), kTeal, "🧩"},                  // Jason, wonderkid
+    {head("🧔🏼‍♂️"), kWine, nullptr, "👑"},   // Henry, king
     {"👨🏽‍🏫", kSteel, "🧮"},          // Daniel, mathematician
     {"🙋🏼‍♀️", kMint, "🤝"},         // Ella, volunteer
     {"👨🏻‍✈️", kTeal, "⚓"},            // Ryan, marine captain
-    {"👸🏾", kViolet, "💐"},                   // Victoria, beauty queen
-    {"🤴🏻", kSky},                           // Louis, prince
-    {"👧🏼", kRose, nullptr, "👑"},            // Anna, little princess
-    {"🧔🏽‍♂️", kMoss, "🏹"},         // Scott, hunter
+    {head("👸🏾"), kViolet, "💐"},                   // Victoria, beauty queen
+    {head("🤴🏻"), kSky},                           // Louis, prince
+    {head("👧🏼"), kRose, nullptr, "👑"},            // Anna, little princess
+    {head("🧔🏽‍♂️"), kMoss, "🏹"},         // Scott, hunter
     {"🤵🏻‍♂️", kViolet, "🪄", "🎩"},  // Justin, magician
     {"🦸🏼‍♂️", kAmber},                // Martin, superhero
     {"👩🏻‍🦳", kWine, nullptr, "👑"},     // Kelly, queen
     {"👨🏼‍🦳", kTeal, "🧠"},           // Matthew, psychologist
-    {"👧🏾", kAmber, "🔭"},                    // Chloe, wonderkid
+    {head("👧🏾"), kAmber, "🔭"},                    // Chloe, wonderkid
     {"👨🏾‍🦲", kSteel, "🥊"},          // Carter, boxer
     {"👨🏼‍🦰", kSky, "🏴‍☠️"},   // Robbie, pirate
     {"🦸🏽‍♀️", kIndigo},               // Emma, superheroine
     {"👨🏽‍🚒", kSteel},                  // Jayden, firefighter
     {"👨🏼‍🦱", kMoss, "⚽"},              // Adam, soccer player
-    {"🧗🏼‍♂️", kSky, "🧭"},          // Lucas, adventurer
+{head("🧔🏻"), kSky, "🧭"},  // Lucas, adventurer
     {"🧕🏽", kViolet, "🔮"},                   // Sophia, psychic
     {"🧜🏻‍♀️", kIndigo},               // Olivia, mermaid
     {"👨🏾‍⚖️", kAmber},                // Dominic, lawyer
     {"👩🏼‍💼", kCoral, "🎙️"},       // Nora, news presenter
     {"👨🏾‍✈️", kSky, "🛩️"},       // Logan, air force captain
     {"🕵🏼‍♂️", kMoss},                 // Thomas, detective
-    {"👩🏿", kRose, nullptr, "👑"},            // Leah, queen
+    {head("👩🏿"), kRose, nullptr, "👑"},            // Leah, queen
     {"👩🏻‍🦰", kMint, "🖋️"},        // Sarah, writer
     {"🧑🏼‍💻", kViolet, "🎮"},            // Sammy, esports player
     {"💁🏽‍♀️", kRose, "💄"},            // Joyce, beauty blogger
     {"👨🏾‍🚀", kCoral, "🤖"},          // Brian, robot pilot
-    {"🧔🏿‍♂️", kAmber, "🦁", "👑"},   // Leon, king
+    {head("🧔🏿‍♂️"), kAmber, "🦁", "👑"},   // Leon, king
     {"👷🏾‍♂️", kSky, "📐"},             // Isaac, architect
     {"👩🏼‍🎨", kTeal},                   // Stella, painter
     {"🤵🏾‍♂️", kCoral, "🎹"},           // Benjamin, pianist
     {"🙆🏻‍♀️", kViolet, "🩰"},       // Isabella, ballet dancer
-    {"👴🏽", kWine, "🖼️"},               // James, art collector
+    {head("👴🏽"), kWine, "🖼️"},               // James, art collector
     {"🥷🏼", kMoss, "🎯"},                     // Brandon, sniper
     {"👨🏻‍🔬", kAmber, "🦖"},          // Patrick, dinosaur expert
     {"👱🏽‍♀️", kIndigo, "💍"},          // Brittany, jewelry designer
     {"👨🏽‍🔧", kTeal, "🚀"},              // Austin, rocket designer
     {"👩🏽‍🌾", kCoral, "🏺"},          // Jessica, tomb explorer
-    {"👨🏽", kSky, "🤿"},                   // Lewis, diver
-    {"🧙🏻‍♀️", kMoss},                 // Evelyn, witch
+    {head("👨🏽"), kSky, "🤿"},                   // Lewis, diver
+    {"🧙🏽‍♀️", kMoss},                 // Evelyn, witch
     {"👨🏼‍🌾", kMint, "🦒"},           // Joshua, zookeeper
     {"🤵🏽‍♂️", kWine, "🎭"},            // Theo, opera singer
     {"👩🏼‍🦱", kIndigo, "🎭"},            // Alice, opera singer

@@ -16,7 +16,7 @@ std::vector<BitmapFont> bitmapFonts() {
         {"balance", 26, 34, 26, gold, units},
         {"bet", 26, 34, 26, rgb(0x8CF0B0), units},
         {"rank", 40, 52, 40, kIvory},
-        {"points", 32, 42, 32, kIvory},
+        {"points", 30, 40, 31, kIvory},
         {"in_app", 32, 42, 32, kIvory, currencies},
     };
 }

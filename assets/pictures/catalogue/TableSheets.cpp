@@ -5,6 +5,7 @@
 #include "painters/Plates.h"
 #include "painters/Portraits.h"
 #include "painters/StrategyChart.h"
+#include "rules/Poker.h"
 
 namespace pictures {
 namespace {
@@ -40,7 +41,7 @@ Sheet charts() {
 Sheet cards() {
     Sheet sheet("cards", {{"cardBackground", kCardSize, Single, cardBack()},
                           {"transparent", kCardSize, Single, nothing()}});
-    for (int card = 0; card < kCardCount; ++card) {
+    for (int card = 0; card < tavicard::poker::kDeckSize; ++card) {
         sheet.add({"card" + std::to_string(card), kCardSize, Single, cardFace(card)});
     }
     return sheet;

@@ -8,8 +8,7 @@
 namespace pictures {
 namespace {
 
-constexpr int kAceOfSpades = 0;
-constexpr int kKingOfHearts = 25;
+
 
 /// A blackjack and a few chips, some 340 pixels wide.
 void paintEmblem(Canvas& canvas, Point centre, double scale) {

@@ -5,15 +5,17 @@
 
 #include "painters/Icons.h"
 #include "painters/Theme.h"
+#include "rules/Poker.h"
 
 namespace pictures {
 namespace {
 
+using tavicard::poker::kRanks;
+using tavicard::poker::Poker;
+
 constexpr Box kPaper = Box::around({}, kCardSize.width - 6, kCardSize.height - 7);
 constexpr double kCornerRadius = 12;
 constexpr int kJack = 10;
-
-constexpr std::array kRankNames{"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
 struct Suit {
     Icon pip;
@@ -62,17 +64,17 @@ void paintPaper(Canvas& canvas) {
 
 /// Hands overlap so that only the left 50 pixels of a card show; the index stays inside them.
 void paintIndex(Canvas& canvas, int rank, const Suit& suit) {
-    constexpr double kX = -59;
+    constexpr double kX = -58;
     canvas.fill(
-        lettering({kRankNames[rank]}, {kX, -82}, {.size = 42, .maxWidth = 39, .tracking = -3}),
+        lettering({Poker::getCardName(rank)}, {kX, -83}, {.size = 42, .maxWidth = 35, .tracking = -3}),
         suit.ink);
-    paintIcon(canvas, suit.pip, {kX, -44}, 27, suit.ink);
+    paintIcon(canvas, suit.pip, {kX, -48}, 22, suit.ink);
 }
 
 void paintPips(Canvas& canvas, int count, const Suit& suit) {
-    const double size = count <= 3 ? 40 : count <= 8 ? 31 : 28;
+    const double size = count <= 3 ? 40 : count <= 8 ? 31 : 27;
     for (const Point place : pipPlaces(count)) {
-        const auto placed = canvas.placedAt({place.x * 20, place.y * 66}, place.y > 0 ? 180 : 0);
+        const auto placed = canvas.placedAt({place.x * 21, place.y * 70}, place.y > 0 ? 180 : 0);
         paintIcon(canvas, suit.pip, {}, size, suit.ink);
     }
 }
@@ -110,8 +112,8 @@ void paintLattice(Canvas& canvas) {
 }  // namespace
 
 void paintCardFace(Canvas& canvas, int card) {
-    const int rank = card % kRankCount;
-    const Suit& suit = kSuits[card / kRankCount];
+    const int rank = card % kRanks;
+    const Suit& suit = kSuits[card / kRanks];
     paintPaper(canvas);
     for (const double turn : {0, 180}) {
         const auto corner = canvas.placedAt({}, turn);

@@ -5,8 +5,8 @@
 namespace pictures {
 
 inline constexpr Size kCardSize{168, 225};
-inline constexpr int kRankCount = 13;
-inline constexpr int kCardCount = 52;
+inline constexpr int kAceOfSpades = 0;
+inline constexpr int kKingOfHearts = 25;
 
 /// Both paint around the canvas's origin, at `kCardSize`. Cards are numbered as in the game:
 /// ace to king of spades, hearts, clubs and diamonds.

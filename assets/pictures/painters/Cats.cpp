@@ -48,11 +48,10 @@ Painter swayingCat(int frame) {
 Painter gamblingCat(int frame) {
     static constexpr std::array kFaces{"🐱", "😺", "😼", "🙀", "😻", "😸"};
     return still([=](Canvas& canvas) {
-        constexpr int kAce = 0;
-        constexpr int kKing = 25;
+        
         canvas.emoji(kFaces.at(frame), {70, 66}, 106);
-        if (frame >= 1) paintSmallCard(canvas, {53, 112}, -12, kAce, frame >= 3);
-        if (frame >= 2) paintSmallCard(canvas, {87, 112}, 12, kKing, frame >= 4);
+        if (frame >= 1) paintSmallCard(canvas, {53, 112}, -12, kAceOfSpades, frame >= 3);
+        if (frame >= 2) paintSmallCard(canvas, {87, 112}, 12, kKingOfHearts, frame >= 4);
     });
 }
 

@@ -18,9 +18,15 @@ Shape tileOf(const Canvas& canvas) {
 void paintSitter(Canvas& canvas, const Portrait& portrait) {
     const double middle = canvas.centre().x;
     const double foot = canvas.bounds().height - kGap + 1;
-    const double size = portrait.hat ? 100 : 118;
-    canvas.emoji(portrait.face, {middle, foot - size / 2}, size);
-    if (portrait.hat) canvas.emoji(portrait.hat, {middle, 34}, 56);
+    const double height = portrait.hat ? 100 : 118;
+    const double shoulders = portrait.face.needsShoulders ? 18 : 0;
+    if (portrait.face.needsShoulders) {
+        const Shape coat = oval(Box::around({middle, foot + 6}, 108, 70));
+        canvas.fill(coat, portrait.backdrop.darker(0.62));
+        canvas.fill(figure("M2 0 L22 0 12 22 Z", {middle, foot - 8}, 36), kIvory);
+    }
+    canvas.emoji(portrait.face.emoji, {middle, foot - (height + shoulders) / 2}, height - shoulders);
+    if (portrait.hat) canvas.emoji(portrait.hat, {middle, 32}, 52);
     if (portrait.tool) {
         const Point corner{31, foot - 28};
         canvas.shadow(circle(corner, 23), 4);

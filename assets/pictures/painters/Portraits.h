@@ -4,9 +4,21 @@
 
 namespace pictures {
 
+struct Face {
+    constexpr Face(const char* text, bool onlyHead = false) : emoji(text), needsShoulders(onlyHead) {}
+
+    const char* emoji;
+    bool needsShoulders;
+};
+
+/// For an emoji that ends at the chin.
+constexpr Face head(const char* emoji) {
+    return {emoji, true};
+}
+
 /// An avatar, put together from emoji.
 struct Portrait {
-    const char* face;
+    Face face;
     Colour backdrop;
     const char* tool = nullptr;  ///< What tells the occupation, in the lower left corner.
     const char* hat = nullptr;

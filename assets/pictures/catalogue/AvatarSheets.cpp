@@ -18,76 +18,76 @@ constexpr Colour kWine = rgb(0xA23450);
 
 // By avatar index, which is also the id of the roster's player.
 constexpr std::array<Portrait, 70> kPortraits{{
-    {"👩🏻‍⚕️", kTeal},                 // Kate, nurse
-    {"👨🏼‍🏫", kAmber},                  // Ken, teacher
-    {"👨🏽‍🎓", kSky},                    // Sam, student
-    {"👨🏻‍🍳", kCoral},                  // Tony, chef
-    {"👩🏾‍💼", kMint, "📈"},              // Mary, financial planner
-    {"👨🏽‍🎤", kViolet, "⭐"},            // John, star
-    {"👷🏼‍♂️", kSteel},                // Alex, foreman
-    {head("👴🏻"), kMoss, "📚"},                     // Professor Smith
-    {head("👩🏽"), kRose, "🕶️"},               // Jade, celebrity
-    {"👱🏼‍♂️", kMoss, "⚾"},    // Jeff, baseball player
-    {"👨🏿‍🦱", kAmber, "🏀"},             // Anthony, basketball player
-{"👩🏼‍🦰", kSky, "🏊"},  // Jennifer, swimmer
-    {"👱🏻‍♀️", kMint, "🎾"},            // Lisa, tennis player
-    {"👩🏾‍🦱", kViolet, "👠"},            // Sharon, model
-    {"👮🏽‍♀️", kCoral},                // Linda, police officer
-    {"👩🏻‍🎤", kRose},                   // Amy, singer
-    {"👩🏽‍🎤", kTeal, "🎸"},              // Betty, singer
-    {"👩🏿‍🎤", kAmber, "🎧"},             // Carol, singer
-    {"👩🏼‍🦳", kSky, "💝"},               // Maria, philanthropist
-    {"👨🏾‍💼", kMint, "💡"},              // Jackson, entrepreneur
-    {"🕵🏻‍♀️", kCoral},                // Angela, spy
-    {"👨🏼‍🚀", kIndigo},                 // Edward, astronaut
-    {head("👸🏼"), kRose},                          // Christine, princess
-    {head("👦🏻"), kTeal, "🧩"},                  // Jason, wonderkid
-    {head("🧔🏼‍♂️"), kWine, nullptr, "👑"},   // Henry, king
-    {"👨🏽‍🏫", kSteel, "🧮"},          // Daniel, mathematician
-    {"🙋🏼‍♀️", kMint, "🤝"},         // Ella, volunteer
-    {"👨🏻‍✈️", kTeal, "⚓"},            // Ryan, marine captain
-    {head("👸🏾"), kViolet, "💐"},                   // Victoria, beauty queen
-    {head("🤴🏻"), kSky},                           // Louis, prince
-    {head("👧🏼"), kRose, nullptr, "👑"},            // Anna, little princess
-    {head("🧔🏽‍♂️"), kMoss, "🏹"},         // Scott, hunter
-    {"🤵🏻‍♂️", kViolet, "🪄", "🎩"},  // Justin, magician
-    {"🦸🏼‍♂️", kAmber},                // Martin, superhero
-    {"👩🏻‍🦳", kWine, nullptr, "👑"},     // Kelly, queen
-    {"👨🏼‍🦳", kTeal, "🧠"},           // Matthew, psychologist
-    {head("👧🏾"), kAmber, "🔭"},                    // Chloe, wonderkid
-    {"👨🏾‍🦲", kSteel, "🥊"},          // Carter, boxer
-    {"👨🏼‍🦰", kSky, "🏴‍☠️"},   // Robbie, pirate
-    {"🦸🏽‍♀️", kIndigo},               // Emma, superheroine
-    {"👨🏽‍🚒", kSteel},                  // Jayden, firefighter
-    {"👨🏼‍🦱", kMoss, "⚽"},              // Adam, soccer player
-{head("🧔🏻"), kSky, "🧭"},  // Lucas, adventurer
-    {"🧕🏽", kViolet, "🔮"},                   // Sophia, psychic
-    {"🧜🏻‍♀️", kIndigo},               // Olivia, mermaid
-    {"👨🏾‍⚖️", kAmber},                // Dominic, lawyer
-    {"👩🏼‍💼", kCoral, "🎙️"},       // Nora, news presenter
-    {"👨🏾‍✈️", kSky, "🛩️"},       // Logan, air force captain
-    {"🕵🏼‍♂️", kMoss},                 // Thomas, detective
-    {head("👩🏿"), kRose, nullptr, "👑"},            // Leah, queen
-    {"👩🏻‍🦰", kMint, "🖋️"},        // Sarah, writer
-    {"🧑🏼‍💻", kViolet, "🎮"},            // Sammy, esports player
-    {"💁🏽‍♀️", kRose, "💄"},            // Joyce, beauty blogger
-    {"👨🏾‍🚀", kCoral, "🤖"},          // Brian, robot pilot
-    {head("🧔🏿‍♂️"), kAmber, "🦁", "👑"},   // Leon, king
-    {"👷🏾‍♂️", kSky, "📐"},             // Isaac, architect
-    {"👩🏼‍🎨", kTeal},                   // Stella, painter
-    {"🤵🏾‍♂️", kCoral, "🎹"},           // Benjamin, pianist
-    {"🙆🏻‍♀️", kViolet, "🩰"},       // Isabella, ballet dancer
-    {head("👴🏽"), kWine, "🖼️"},               // James, art collector
-    {"🥷🏼", kMoss, "🎯"},                     // Brandon, sniper
-    {"👨🏻‍🔬", kAmber, "🦖"},          // Patrick, dinosaur expert
-    {"👱🏽‍♀️", kIndigo, "💍"},          // Brittany, jewelry designer
-    {"👨🏽‍🔧", kTeal, "🚀"},              // Austin, rocket designer
-    {"👩🏽‍🌾", kCoral, "🏺"},          // Jessica, tomb explorer
-    {head("👨🏽"), kSky, "🤿"},                   // Lewis, diver
-    {"🧙🏽‍♀️", kMoss},                 // Evelyn, witch
-    {"👨🏼‍🌾", kMint, "🦒"},           // Joshua, zookeeper
-    {"🤵🏽‍♂️", kWine, "🎭"},            // Theo, opera singer
-    {"👩🏼‍🦱", kIndigo, "🎭"},            // Alice, opera singer
+    {"👩🏻‍⚕️", kTeal},                      // Kate, nurse
+    {"👨🏼‍🏫", kAmber},                       // Ken, teacher
+    {"👨🏽‍🎓", kSky},                         // Sam, student
+    {"👨🏻‍🍳", kCoral},                       // Tony, chef
+    {"👩🏾‍💼", kMint, "📈"},                   // Mary, financial planner
+    {"👨🏽‍🎤", kViolet, "⭐"},                 // John, star
+    {"👷🏼‍♂️", kSteel},                     // Alex, foreman
+    {head("👴🏻"), kMoss, "📚"},                    // Professor Smith
+    {head("👩🏽"), kRose, "🕶️"},              // Jade, celebrity
+    {"👱🏼‍♂️", kMoss, "⚾"},                 // Jeff, baseball player
+    {"👨🏿‍🦱", kAmber, "🏀"},                  // Anthony, basketball player
+    {"👩🏼‍🦰", kSky, "🏊"},                    // Jennifer, swimmer
+    {"👱🏻‍♀️", kMint, "🎾"},                 // Lisa, tennis player
+    {"👩🏾‍🦱", kViolet, "👠"},                 // Sharon, model
+    {"👮🏽‍♀️", kCoral},                     // Linda, police officer
+    {"👩🏻‍🎤", kRose},                        // Amy, singer
+    {"👩🏽‍🎤", kTeal, "🎸"},                   // Betty, singer
+    {"👩🏿‍🎤", kAmber, "🎧"},                  // Carol, singer
+    {"👩🏼‍🦳", kSky, "💝"},                    // Maria, philanthropist
+    {"👨🏾‍💼", kMint, "💡"},                   // Jackson, entrepreneur
+    {"🕵🏻‍♀️", kCoral},                     // Angela, spy
+    {"👨🏼‍🚀", kIndigo},                      // Edward, astronaut
+    {head("👸🏼"), kRose},                         // Christine, princess
+    {head("👦🏻"), kTeal, "🧩"},                 // Jason, wonderkid
+    {head("🧔🏼‍♂️"), kWine, nullptr, "👑"},  // Henry, king
+    {"👨🏽‍🏫", kSteel, "🧮"},               // Daniel, mathematician
+    {"🙋🏼‍♀️", kMint, "🤝"},              // Ella, volunteer
+    {"👨🏻‍✈️", kTeal, "⚓"},                 // Ryan, marine captain
+    {head("👸🏾"), kViolet, "💐"},                  // Victoria, beauty queen
+    {head("🤴🏻"), kSky},                          // Louis, prince
+    {head("👧🏼"), kRose, nullptr, "👑"},           // Anna, little princess
+    {head("🧔🏽‍♂️"), kMoss, "🏹"},        // Scott, hunter
+    {"🤵🏻‍♂️", kViolet, "🪄", "🎩"},       // Justin, magician
+    {"🦸🏼‍♂️", kAmber},                     // Martin, superhero
+    {"👩🏻‍🦳", kWine, nullptr, "👑"},          // Kelly, queen
+    {"👨🏼‍🦳", kTeal, "🧠"},                // Matthew, psychologist
+    {head("👧🏾"), kAmber, "🔭"},                   // Chloe, wonderkid
+    {"👨🏾‍🦲", kSteel, "🥊"},               // Carter, boxer
+    {"👨🏼‍🦰", kSky, "🏴‍☠️"},        // Robbie, pirate
+    {"🦸🏽‍♀️", kIndigo},                    // Emma, superheroine
+    {"👨🏽‍🚒", kSteel},                       // Jayden, firefighter
+    {"👨🏼‍🦱", kMoss, "⚽"},                   // Adam, soccer player
+    {head("🧔🏻"), kSky, "🧭"},                  // Lucas, adventurer
+    {"🧕🏽", kViolet, "🔮"},                        // Sophia, psychic
+    {"🧜🏻‍♀️", kIndigo},                    // Olivia, mermaid
+    {"👨🏾‍⚖️", kAmber},                     // Dominic, lawyer
+    {"👩🏼‍💼", kCoral, "🎙️"},            // Nora, news presenter
+    {"👨🏾‍✈️", kSky, "🛩️"},            // Logan, air force captain
+    {"🕵🏼‍♂️", kMoss},                      // Thomas, detective
+    {head("👩🏿"), kRose, nullptr, "👑"},           // Leah, queen
+    {"👩🏻‍🦰", kMint, "🖋️"},             // Sarah, writer
+    {"🧑🏼‍💻", kViolet, "🎮"},                 // Sammy, esports player
+    {"💁🏽‍♀️", kRose, "💄"},                 // Joyce, beauty blogger
+    {"👨🏾‍🚀", kCoral, "🤖"},               // Brian, robot pilot
+    {head("🧔🏿‍♂️"), kAmber, "🦁", "👑"},  // Leon, king
+    {"👷🏾‍♂️", kSky, "📐"},                  // Isaac, architect
+    {"👩🏼‍🎨", kTeal},                        // Stella, painter
+    {"🤵🏾‍♂️", kCoral, "🎹"},                // Benjamin, pianist
+    {"🙆🏻‍♀️", kViolet, "🩰"},            // Isabella, ballet dancer
+    {head("👴🏽"), kWine, "🖼️"},              // James, art collector
+    {"🥷🏼", kMoss, "🎯"},                          // Brandon, sniper
+    {"👨🏻‍🔬", kAmber, "🦖"},               // Patrick, dinosaur expert
+    {"👱🏽‍♀️", kIndigo, "💍"},               // Brittany, jewelry designer
+    {"👨🏽‍🔧", kTeal, "🚀"},                   // Austin, rocket designer
+    {"👩🏽‍🌾", kCoral, "🏺"},               // Jessica, tomb explorer
+    {head("👨🏽"), kSky, "🤿"},                  // Lewis, diver
+    {"🧙🏽‍♀️", kMoss},                      // Evelyn, witch
+    {"👨🏼‍🌾", kMint, "🦒"},                // Joshua, zookeeper
+    {"🤵🏽‍♂️", kWine, "🎭"},                 // Theo, opera singer
+    {"👩🏼‍🦱", kIndigo, "🎭"},                 // Alice, opera singer
 }};
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace pictures {
 std::vector<BitmapFont> bitmapFonts() {
     const std::string units = "万萬亿億兆京";
     // Prices are written by the store, in the player's currency.
-    const std::string currencies = "\u00A0¢£¥€₩₫￥元円";
+    const std::string currencies = "\u00A0¢£¥€₩₫￥元円łčлврубгн";
     const Colour gold = kGold.lighter(0.2);
     return {
         {"main_balance", 30, 36, 28, gold, units},

@@ -74,7 +74,7 @@ Sheet results() {
         return Worded{name + "_result", {599, 148}, Single, resultBanner(tone), words};
     };
     const std::vector<Worded> worded{
-        banner("blackjack", kBrass, {"Blackjack!", "黑杰克！", "黑傑克！", "Blackjack!"}),
+        banner("blackjack", kBrass, {"Blackjack!", "黑杰克!", "黑傑克!", "Blackjack!"}),
         banner("player_win", kGo, {"You Win", "你赢了", "你贏了", "Anda Menang"}),
         banner("dealer_bust", kGo, {"Dealer Busts", "庄家爆牌", "莊家爆牌", "Bandar Hangus"}),
         banner("push", kNavy, {"Push", "平局", "平手", "Seri"}),

@@ -8,8 +8,6 @@
 namespace pictures {
 namespace {
 
-
-
 /// A blackjack and a few chips, some 340 pixels wide.
 void paintEmblem(Canvas& canvas, Point centre, double scale) {
     const auto placed = canvas.placedAt(centre, 0, scale);

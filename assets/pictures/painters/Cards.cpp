@@ -65,9 +65,9 @@ void paintPaper(Canvas& canvas) {
 /// Hands overlap so that only the left 50 pixels of a card show; the index stays inside them.
 void paintIndex(Canvas& canvas, int rank, const Suit& suit) {
     constexpr double kX = -58;
-    canvas.fill(
-        lettering({Poker::getCardName(rank)}, {kX, -83}, {.size = 42, .maxWidth = 35, .tracking = -3}),
-        suit.ink);
+    canvas.fill(lettering({Poker::getCardName(rank)}, {kX, -83},
+                          {.size = 42, .maxWidth = 35, .tracking = -3}),
+                suit.ink);
     paintIcon(canvas, suit.pip, {kX, -48}, 22, suit.ink);
 }
 

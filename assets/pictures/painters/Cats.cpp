@@ -40,7 +40,7 @@ Painter pacingCat(int frame) {
 Painter swayingCat(int frame) {
     return still([=](Canvas& canvas) {
         paintCat(canvas, 72, 108, frame == 0 ? -3 : 4);
-        const Point note = frame == 0 ? Point{92, 22} : Point{116, 18};
+        const Point note = frame == 0 ? Point{92, 22} : Point{108, 18};
         canvas.fill(lettering({frame == 0 ? "♪" : "♫"}, note, {32}), kGoldLeaf);
     });
 }
@@ -48,8 +48,7 @@ Painter swayingCat(int frame) {
 Painter gamblingCat(int frame) {
     static constexpr std::array kFaces{"🐱", "😺", "😼", "🙀", "😻", "😸"};
     return still([=](Canvas& canvas) {
-        
-        canvas.emoji(kFaces.at(frame), {70, 66}, 106);
+        canvas.emoji(kFaces.at(frame), {70, frame == 0 ? 88.0 : 62.0}, 106);
         if (frame >= 1) paintSmallCard(canvas, {53, 112}, -12, kAceOfSpades, frame >= 3);
         if (frame >= 2) paintSmallCard(canvas, {87, 112}, 12, kKingOfHearts, frame >= 4);
     });

@@ -83,7 +83,8 @@ void paintStack(Canvas& canvas, Point foot, double radius, int chips, Colour col
 
 Painter shopTier(int stacks) {
     return [=](Canvas& canvas, const Variant& variant) {
-        paintHeap(canvas, {60, std::min(68.0 + 4 * stacks, 84.0)}, std::max(30.0 - 2.4 * stacks, 18.0), stacks);
+        paintHeap(canvas, {60, std::min(68.0 + 4 * stacks, 84.0)},
+                  std::max(30.0 - 2.4 * stacks, 18.0), stacks);
         paintWords(canvas, variant.label, {128, canvas.centre().y}, {34, 218, Align::Left},
                    kGoldLeaf);
     };

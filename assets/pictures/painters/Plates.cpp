@@ -7,18 +7,19 @@ namespace {
 
 constexpr int kLevelCount = 5;
 
+/// The colour under a lamp: brighter in its own hue, and the more so the darker it is.
+Colour lit(Colour colour) {
+    const double gain = 1 + 0.19 / std::max({colour.red, colour.green, colour.blue});
+    const auto raised = [gain](double channel) { return std::min(1.0, channel * gain); };
+    return Colour{raised(colour.red), raised(colour.green), raised(colour.blue)}.lighter(0.05);
+}
+
 Tone toneIn(State state, Tone tone) {
     if (state == State::Disabled) {
         const Colour dim = rgb(0x8FA39C).faded(0.6);
         return {rgb(0x0F2A24).faded(0.72), dim, dim};
     }
-    if (state == State::Lit) {
-        const auto lit = [](Colour c) {
-            return Colour{std::min(1.0, c.red * 1.15 + 0.12), std::min(1.0, c.green * 1.15 + 0.15),
-                          std::min(1.0, c.blue * 1.3 + 0.17)};
-        };
-        tone.face = {lit(tone.face.top), lit(tone.face.bottom)};
-    }
+    if (state == State::Lit) tone.face = {lit(tone.face.top), lit(tone.face.bottom)};
     return tone;
 }
 

@@ -14,7 +14,7 @@ Tone paintFullPlate(Canvas& canvas, double radius, Tone tone, State state = Stat
 void paintWell(Canvas& canvas, Box box, double radius);
 /// Paints words, with a shadow under them if the ink is light.
 void paintWords(Canvas& canvas, const Label& label, Point at, Type type, Paint ink);
-/// A gold line from `from` that thins out to nothing at the height of `from` and `toX`.
+/// A level gold line that starts at `from` and has faded away at `toX`.
 void paintRule(Canvas& canvas, Point from, double toX);
 
 /// A plate with an icon: round, unless `radius` gives its corners.

@@ -25,7 +25,8 @@ void paintSitter(Canvas& canvas, const Portrait& portrait) {
         canvas.fill(coat, portrait.backdrop.darker(0.62));
         canvas.fill(figure("M2 0 L22 0 12 22 Z", {middle, foot - 8}, 36), kIvory);
     }
-    canvas.emoji(portrait.face.emoji, {middle, foot - (height + shoulders) / 2}, height - shoulders);
+    canvas.emoji(portrait.face.emoji, {middle, foot - (height + shoulders) / 2},
+                 height - shoulders);
     if (portrait.hat) canvas.emoji(portrait.hat, {middle, 32}, 52);
     if (portrait.tool) {
         const Point corner{31, foot - 28};

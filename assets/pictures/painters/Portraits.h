@@ -5,7 +5,8 @@
 namespace pictures {
 
 struct Face {
-    constexpr Face(const char* text, bool onlyHead = false) : emoji(text), needsShoulders(onlyHead) {}
+    constexpr Face(const char* text, bool onlyHead = false)
+        : emoji(text), needsShoulders(onlyHead) {}
 
     const char* emoji;
     bool needsShoulders;

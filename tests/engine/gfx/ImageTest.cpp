@@ -1,0 +1,42 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/gfx/Image.h"
+
+namespace engine {
+namespace {
+
+std::string png(int width, int height) {
+    return Image{width, height, std::vector(std::size_t(width * height), kWhite)}.encodePng();
+}
+
+std::string jpeg(int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(surface, nullptr, 0xFFFFFF);
+    std::string bytes(100'000, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SaveJPG_RW(surface, stream, 0, 90);
+    bytes.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+TEST(ImageTest, ReadsWholePicturesUpToTheLargestSizeAndNothingElse) {
+    for (const auto encode : {png, jpeg}) {
+        const auto image = Image::decode(encode(4096, 2));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->at(4095, 1), kWhite);
+        EXPECT_FALSE(Image::decode(encode(4097, 2)));
+        EXPECT_FALSE(Image::decode(encode(2, 4097)));
+
+        const std::string whole = encode(40, 40);
+        for (std::size_t length = 0; length + 20 < whole.size(); ++length)
+            ASSERT_FALSE(Image::decode(whole.substr(0, length))) << length;
+    }
+    EXPECT_FALSE(Image::decode("GIF89a"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "social/CouponPrompt.h"
+
+#include "bridge/PaymentManager.h"
+#include "platform/ResultEvent.h"
+#include "platform/ScoreManager.h"
+#include "state/Session.h"
+
+namespace tavicard {
+
+namespace {
+
+CouponPrompt::Outcome credit(std::int64_t chips) {
+    if (chips < 1) return CouponPrompt::Outcome::Worthless;
+    Session::getInstance().addChips(chips);
+    Session::getInstance().save();
+    return CouponPrompt::Outcome::Credited;
+}
+
+}  // namespace
+
+CouponPrompt* CouponPrompt::addTo(Widget& screen, Spinner& spinner, Handler onAnswer) {
+    return screen.addChild(make<CouponPrompt>(spinner, std::move(onAnswer), EmptyCode::Ignored),
+                           {});
+}
+
+CouponPrompt* CouponPrompt::addToCorner(Widget& popup, Spinner& spinner, Handler onAnswer) {
+    auto* prompt =
+        popup.addChild(make<CouponPrompt>(spinner, std::move(onAnswer), EmptyCode::Sent), {});
+    prompt->addCornerButton();
+    return prompt;
+}
+
+void CouponPrompt::addCornerButton() {
+    addButton({"back_button", kRoundButton}, [this](Node*) { ask("Code"); },
+              {visibleArea().left(), visibleArea().top()});
+    setOpacity(0);
+}
+
+void CouponPrompt::ask(std::string_view prompt) {
+    listenForText();
+    PaymentManager::getInstance().requestText(prompt);
+}
+
+void CouponPrompt::listenForText() {
+    bindSlot(PaymentManager::getInstance().textReceivedCallback,
+             [this](const std::string& code) { onTextReceived(code); });
+}
+
+void CouponPrompt::onTextReceived(const std::string& code) {
+    if (code.empty() && emptyCode_ == EmptyCode::Ignored) return;
+    ScoreManager::getInstance().redeemCoupon(code);
+    spinner_.show();
+    listen(ScoreManager::ON_COUPON_REDEEMED,
+           [this](const engine::Event& event) { onCouponRedeemed(succeeded(event)); });
+}
+
+void CouponPrompt::onCouponRedeemed(bool accepted) {
+    spinner_.hide();
+    stopListening(ScoreManager::ON_COUPON_REDEEMED);
+    onAnswer_(accepted ? credit(ScoreManager::getInstance().couponAmount) : Outcome::Refused);
+}
+
+}  // namespace tavicard

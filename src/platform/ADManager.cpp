@@ -1,7 +1,5 @@
 #include "platform/ADManager.h"
 
-#include <cmath>
-
 #include "bridge/PaymentManager.h"
 #include "engine/core/Clock.h"
 #include "state/Session.h"
@@ -9,10 +7,9 @@
 namespace tavicard {
 namespace {
 
-// The distance counts either way, so a clock that was set back does not lock an offer for long.
 bool isDue(double Settings::*stamp, int RemoteConfig::*interval) {
     const Session& session = Session::getInstance();
-    return std::abs(engine::now() - session.settings.*stamp) > session.remoteConfig.*interval;
+    return engine::secondsFrom(session.settings.*stamp) > session.remoteConfig.*interval;
 }
 
 }  // namespace
@@ -29,6 +26,17 @@ void ADManager::checkAndLoadVideoAds() const {
     }
     if (isMissing(BannerType::Interstitial)) platform.loadBanner(BannerType::Interstitial);
     if (!platform.hasBanner(BannerType::Popup)) platform.loadBanner(BannerType::Popup);
+}
+
+std::optional<BannerType> ADManager::showFirstLoaded(
+    std::initializer_list<BannerType> kinds) const {
+    const PaymentManager& platform = PaymentManager::getInstance();
+    for (const BannerType kind : kinds) {
+        if (!platform.hasBanner(kind)) continue;
+        platform.showBanner(kind);
+        return kind;
+    }
+    return {};
 }
 
 bool ADManager::canShowCatRewardedVideo() const {

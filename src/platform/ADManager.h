@@ -1,5 +1,9 @@
 #pragma once
 
+#include <initializer_list>
+#include <optional>
+
+#include "bridge/PlatformTypes.h"
 #include "engine/core/Singleton.h"
 
 namespace tavicard {
@@ -9,6 +13,8 @@ class ADManager : public engine::Singleton<ADManager> {
 public:
     /// Asks the platform for whichever are missing. Meant for quiet moments.
     void checkAndLoadVideoAds() const;
+    /// Answers the kind that it showed, if any.
+    std::optional<BannerType> showFirstLoaded(std::initializer_list<BannerType> kinds) const;
 
     /// Whether more than its interval has passed since the last one.
     bool canShowCatRewardedVideo() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/Singleton.h"
 
@@ -29,6 +30,11 @@ private:
 
 inline double now() {
     return Clock::getInstance().now();
+}
+
+/// The distance counts either way, so a clock that was set back does not hold a wait up for long.
+inline double secondsFrom(double time) {
+    return std::abs(now() - time);
 }
 
 }  // namespace engine

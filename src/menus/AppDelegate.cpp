@@ -4,7 +4,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "menus/MainScene.h"
 #include "menus/StartScene.h"
+#include "modes/WayHome.h"
 
 namespace tavicard {
 namespace {
@@ -14,6 +16,11 @@ constexpr Size kDesignSize{640, 1136};
 struct DelegateOwner : engine::Singleton<DelegateOwner> {
     std::unique_ptr<AppDelegate> delegate = std::make_unique<AppDelegate>();
 };
+
+void showMainMenu(bool playRewardedVideo) {
+    using enum MainScene::StartTag;
+    goTo(MainScene::createScene(playRewardedVideo ? RewardedVideo : Nothing));
+}
 
 }  // namespace
 
@@ -38,6 +45,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!director.view()) director.setView(engine::Window::open(kViewName));
     director.setFrameInterval(1.0 / 60);
     director.setDesignResolution(kDesignSize);
+    WayHome::getInstance().target = showMainMenu;
     director.replaceScene(StartScene::createScene());
     return true;
 }

@@ -2,7 +2,12 @@
 
 #include <map>
 
+#include "menus/LanguageScene.h"
+#include "menus/MainScene.h"
+#include "menus/SettingsSprite.h"
 #include "menus/StartScene.h"
+#include "menus/TemplateScenes.h"
+#include "menus/ThankYouScene.h"
 
 namespace drive {
 namespace {
@@ -11,6 +16,12 @@ using namespace tavicard;
 
 const std::map<std::string, std::function<std::shared_ptr<Scene>()>> kScreens{
     {"StartScene", StartScene::createScene},
+    {"LanguageScene", LanguageScene::createScene},
+    {"MainScene", [] { return MainScene::createScene(); }},
+    {"ThankYouScene", ThankYouScene::createScene},
+    {"HelloWorld", HelloWorld::createScene},
+    {"Leaderboard", Leaderboard::createScene},
+    {"SettingsSprite", [] { return onFelt(make<SettingsSprite>()); }},
 };
 
 }  // namespace

@@ -19,12 +19,16 @@ std::int64_t BuyManager::chipsOf(PaymentType type) {
 }
 
 BuyManager::BuyManager() : platform_(PaymentManager::getInstance()) {
-    platform_.paymentResultCallback = std::bind_front(&BuyManager::onPaymentResult, this);
+    listenToStore();
     platform_.setUpPayment();
 }
 
 BuyManager::~BuyManager() {
     platform_.paymentResultCallback = nullptr;
+}
+
+void BuyManager::listenToStore() {
+    platform_.paymentResultCallback = std::bind_front(&BuyManager::onPaymentResult, this);
 }
 
 void BuyManager::buy(PaymentType type) {

@@ -23,6 +23,8 @@ public:
 
     /// For calling early: the first use of the instance is what prepares the store.
     void setUp() {}
+    /// Takes the store's reports again, after a screen has had them.
+    void listenToStore();
     void buy(PaymentType type);
     void onPaymentResult(PaymentType type, int result);
 

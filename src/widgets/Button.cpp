@@ -3,8 +3,17 @@
 #include "state/AudioManager.h"
 #include "widgets/Assets.h"
 #include "widgets/NodeUtils.h"
+#include "widgets/Style.h"
 
 namespace tavicard {
+
+ButtonStyle quietRoundButton(std::string name, int tag) {
+    return {.name = std::move(name),
+            .size = kRoundButton,
+            .tag = tag,
+            .faces = Faces::Plain,
+            .clicks = false};
+}
 
 Button::Button(ButtonStyle style, PressHandler handler)
     : MenuItemSprite(make<Sprite>(), make<Sprite>(),

@@ -20,6 +20,9 @@ struct ButtonStyle {
     bool clicks = true;       ///< A press plays the click before the handler runs.
 };
 
+/// A round button that neither lights up nor clicks.
+ButtonStyle quietRoundButton(std::string name, int tag = Node::kNoTag);
+
 /// A menu item whose pictures follow from one name.
 class Button : public engine::MenuItemSprite {
 public:

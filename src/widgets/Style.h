@@ -6,6 +6,7 @@ namespace tavicard {
 
 inline constexpr const char* kTextFont = "fonts/SourceHanSans-Normal.otf";
 inline constexpr const char* kBoldFont = "fonts/SourceHanSans-Bold.otf";
+inline constexpr const char* kSerifFont = "fonts/TheSerif Plain.ttf";
 inline constexpr const char* kDisplayFont = "fonts/TheSerif-ExtraBold Plain.ttf";
 inline constexpr const char* kRankFont = "fonts/rank.fnt";
 

@@ -1,0 +1,36 @@
+#include "widgets/PopupLayer.h"
+
+#include "state/Session.h"
+#include "widgets/PopupSprite.h"
+
+namespace tavicard {
+namespace {
+
+void defaultToEnglish(Settings& settings) {
+    if (settings.language == Settings::Language::Unset)
+        settings.language = Settings::Language::English;
+    if (settings.voice_over == Settings::VoiceOver::Unset)
+        settings.voice_over = Settings::VoiceOver::English;
+}
+
+}  // namespace
+
+PopupLayer::PopupLayer(Mode mode, std::string text) {
+    defaultToEnglish(Session::getInstance().settings);
+    loadSheets(PixelFormat::RGBA4444, {"settings", "popup"});
+    addPanel();
+    addRow(mode == Mode::YesNo ? MenuItems{makeAnswer("yes_button", PopupSprite::kYes),
+                                           makeAnswer("no_button", PopupSprite::kNo)}
+                               : MenuItems{makeAnswer("next_button", kNoTag)},
+           10, kButtonRow);
+    addLabel(std::move(text), kMessageStyle, kPanelCentre);
+}
+
+std::shared_ptr<Button> PopupLayer::makeAnswer(std::string name, int tag) {
+    return makeButton(quietRoundButton(std::move(name), tag), [this](Node* item) {
+        Session::getInstance().save();
+        report(item);
+    });
+}
+
+}  // namespace tavicard

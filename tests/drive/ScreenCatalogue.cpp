@@ -8,6 +8,8 @@
 #include "menus/StartScene.h"
 #include "menus/TemplateScenes.h"
 #include "menus/ThankYouScene.h"
+#include "trainers/RunningCountScene.h"
+#include "trainers/TrueCountScene.h"
 
 namespace drive {
 namespace {
@@ -22,6 +24,8 @@ const std::map<std::string, std::function<std::shared_ptr<Scene>()>> kScreens{
     {"HelloWorld", HelloWorld::createScene},
     {"Leaderboard", Leaderboard::createScene},
     {"SettingsSprite", [] { return onFelt(make<SettingsSprite>()); }},
+    {"RunningCountScene", RunningCountScene::createScene},
+    {"TrueCountScene", TrueCountScene::createScene},
 };
 
 }  // namespace

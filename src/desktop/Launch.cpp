@@ -1,22 +1,61 @@
 #include "desktop/Launch.h"
 
+#include <array>
+#include <csignal>
+#include <filesystem>
+
+#include "desktop/Dialog.h"
+#include "desktop/Toast.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
-#include "server/Password.h"
+#include "engine/text/FontCache.h"
 
 namespace tavicard {
+namespace {
+
+// One of each kind that the build makes. The game plays on without any other single file.
+constexpr std::array kVitalAssets{"en.json", "popup.plist", "popup.pvr.ccz", "fonts/aliases.txt",
+                                  "click.mp3"};
+
+void checkAssets() {
+    for (const char* asset : kVitalAssets) {
+        const std::string path = engine::files().fullPath(asset);
+        if (!engine::Files::exists(path))
+            throw std::runtime_error("the game's assets are missing: there is no " + path);
+    }
+    if (!engine::FontCache::getInstance().font(kTextFont))
+        throw std::runtime_error("the game's font is missing: run.sh installs it");
+}
+
+void tellOfDamagedSave(const std::filesystem::path& keptAs) {
+    Dialog::tell(host_texts::kSaveDamaged.inEveryLanguage() + '\n' + keptAs.filename().string());
+}
+
+}  // namespace
 
 Launch::Launch(const LaunchOptions& options) : lock_(options.dataFolder) {
+    // A peer that hangs up is a failed write, not the end of the game.
+    std::signal(SIGPIPE, SIG_IGN);
+
     engine::Files& files = engine::files();
     files.setAssetFolder(options.assetFolder);
     files.setWritableFolder(options.dataFolder);
-    engine::store().open(files.writablePath() + "state.db");
-    server_ = std::make_unique<server::ScoreServer>(server::ServerOptions{
-        .databaseFile = files.writablePath() + "scores.db", .password = server::randomPassword()});
+    checkAssets();
 
+    // The window comes before the player's files: what happens to them must be told in it.
+    Overlay::show<DesktopHost>(options.browser);
     application_ = &initApplication();
-    application_->launch(options.openView);
+    std::optional<std::string> damagedSave;
+    application_->launch([&] {
+        auto view = options.openView();
+        services_.emplace(options.serverUrl, files.writablePath() + "scores.db");
+        damagedSave = engine::store().open(files.writablePath() + "state.db");
+        return view;
+    });
+
+    if (damagedSave) tellOfDamagedSave(*damagedSave);
+    if (services_->trouble()) Overlay::show<Toast>(*services_->trouble());
 }
 
 Launch::Ending::~Ending() {

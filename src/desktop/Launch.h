@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "desktop/DesktopHost.h"
+#include "desktop/OnlineServices.h"
 #include "engine/io/FolderLock.h"
 #include "menus/AppDelegate.h"
-#include "server/ScoreServer.h"
 
 namespace tavicard {
 
@@ -16,6 +18,7 @@ struct LaunchOptions {
     /// Empty for the embedded score server.
     std::string serverUrl;
     std::function<std::unique_ptr<engine::View>()> openView;
+    Browser browser;
 };
 
 /// One run of the game on a desktop, from its files to its first scene. The program and the test
@@ -27,7 +30,7 @@ public:
 
     AppDelegate& application() { return *application_; }
     /// Null when the game talks to another server.
-    server::ScoreServer* embeddedServer() { return server_.get(); }
+    server::ScoreServer* embeddedServer() { return services_->embeddedServer(); }
 
 private:
     /// Ends the game, also when the launch fails half way.
@@ -36,7 +39,7 @@ private:
     };
 
     engine::FolderLock lock_;
-    std::unique_ptr<server::ScoreServer> server_;
+    std::optional<OnlineServices> services_;
     Ending ending_;
     AppDelegate* application_ = nullptr;
 };

@@ -1,14 +1,14 @@
 #include "server/Statement.h"
 
-#include <stdexcept>
-
 #include <sqlite3.h>
 
 namespace server {
 
 void expectOk(sqlite3* connection, int result) {
     if (result == SQLITE_OK) return;
-    throw std::runtime_error(std::string("database error: ") + sqlite3_errmsg(connection));
+    const std::string message = std::string("database error: ") + sqlite3_errmsg(connection);
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedDatabase(message);
+    throw std::runtime_error(message);
 }
 
 Statement::Statement(sqlite3* connection, const char* sql)

@@ -3,12 +3,18 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace server {
+
+/// The file is no database, or a broken one.
+struct DamagedDatabase : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// Throws the connection's last error unless `result` is SQLite's code for success.
 void expectOk(sqlite3* connection, int result);

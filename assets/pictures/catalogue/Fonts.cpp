@@ -8,6 +8,7 @@ std::vector<BitmapFont> bitmapFonts() {
     const std::string units = "万萬亿億兆京";
     // Prices are written by the store, in the player's currency.
     const std::string currencies = "\u00A0¢£¥€₩₫￥元円łčлврубгн";
+    const std::string demoPrices = "演示範";
     const Colour gold = kGold.lighter(0.2);
     return {
         {"main_balance", 30, 36, 28, gold, units},
@@ -17,7 +18,7 @@ std::vector<BitmapFont> bitmapFonts() {
         {"bet", 26, 34, 26, rgb(0x8CF0B0), units},
         {"rank", 40, 52, 40, kIvory},
         {"points", 30, 40, 31, kIvory},
-        {"in_app", 32, 42, 32, kIvory, currencies},
+        {"in_app", 32, 42, 32, kIvory, currencies + demoPrices},
     };
 }
 

@@ -48,7 +48,9 @@ void createPrivately(const std::string& path) {
     for (const char* suffix : kFileSuffixes) ::chmod((path + suffix).c_str(), kOwnerOnly);
 }
 
-std::string setAside(const std::string& path) {
+}  // namespace
+
+std::string setDatabaseAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int n = 2; Files::exists(aside); ++n) aside = fmt::format("{}.damaged{}", path, n);
     for (const char* suffix : kFileSuffixes) {
@@ -60,8 +62,6 @@ std::string setAside(const std::string& path) {
     }
     return aside;
 }
-
-}  // namespace
 
 class KeyValueStore::Database {
 public:
@@ -182,7 +182,7 @@ std::optional<std::string> KeyValueStore::open(const std::string& path) {
     } catch (const Damaged& damage) {
         logLine(damage.what());
     }
-    const std::string aside = setAside(path);
+    const std::string aside = setDatabaseAside(path);
     connect();
     return aside;
 }

@@ -51,6 +51,10 @@ private:
     bool scopeFailed_ = false;
 };
 
+/// Renames a damaged SQLite file and its journals, overwriting nothing, and answers the new path.
+/// Throws `std::runtime_error` if it cannot.
+std::string setDatabaseAside(const std::string& path);
+
 inline KeyValueStore& store() {
     return KeyValueStore::getInstance();
 }

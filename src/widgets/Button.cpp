@@ -42,7 +42,8 @@ void Button::setChosen(bool chosen) {
 void Button::refresh() {
     const std::string name = style_.translated ? translated(style_.name) : style_.name;
     normalImage()->setSpriteFrame(name + (chosen_ ? "_on.png" : "_off.png"));
-    selectedImage()->setSpriteFrame(name + (style_.faces == Faces::Plain ? "_off.png" : "_on.png"));
+    selectedImage()->setSpriteFrame(style_.faces == Faces::Plain ? normalImage()->frameName()
+                                                                 : name + "_on.png");
     if (disabledImage()) disabledImage()->setSpriteFrame(name + "_disabled.png");
 
     setContentSize(normalImage()->contentSize());

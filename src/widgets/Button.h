@@ -7,7 +7,7 @@ namespace tavicard {
 /// Which pictures a button has, each named by a suffix to the button's name.
 enum class Faces {
     Lit,           ///< "_off.png", and "_on.png" while it is pressed.
-    Plain,         ///< "_off.png" at all times.
+    Plain,         ///< "_off.png", also while it is pressed.
     LitOrDisabled  ///< As `Lit`, and "_disabled.png" while it is disabled.
 };
 

@@ -55,6 +55,8 @@ public:
     /// Seconds since 1970 of a UTC time such as "2024-03-05 17:04:09"; 0 for any other text.
     static std::int64_t parseGmtTime(const std::string& text);
     static std::string stringFromGmtTime(std::int64_t seconds);
+    /// The same form in the player's time zone. Both are empty for a time beyond the calendar.
+    static std::string stringFromLocalTime(std::int64_t seconds);
     /// Minutes, seconds and hundredths, as in "02:05.50". Whole hours are dropped.
     static std::string stringFromSecond(double seconds);
     /// Hours, minutes and seconds, as in "01:02:05".

@@ -10,24 +10,31 @@
 namespace tavicard {
 namespace {
 
-constexpr const char* kGmtFormat = "%Y-%m-%d %H:%M:%S";
+constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
 constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
+
+std::string dateText(std::time_t moment, std::tm* (*split)(const std::time_t*, std::tm*)) {
+    std::tm time{};
+    if (!split(&moment, &time)) return {};
+    char text[32];
+    return {text, std::strftime(text, sizeof text, kDateFormat, &time)};
+}
 
 }  // namespace
 
 std::int64_t Utils::parseGmtTime(const std::string& text) {
     std::tm time{};
-    const char* end = strptime(text.c_str(), kGmtFormat, &time);
+    const char* end = strptime(text.c_str(), kDateFormat, &time);
     return end == text.c_str() + text.size() ? timegm(&time) : 0;
 }
 
 std::string Utils::stringFromGmtTime(std::int64_t seconds) {
-    const std::time_t moment = seconds;
-    std::tm time{};
-    if (!gmtime_r(&moment, &time)) return {};
-    char text[32];
-    return {text, std::strftime(text, sizeof text, kGmtFormat, &time)};
+    return dateText(seconds, gmtime_r);
+}
+
+std::string Utils::stringFromLocalTime(std::int64_t seconds) {
+    return dateText(seconds, localtime_r);
 }
 
 std::string Utils::stringFromSecond(double seconds) {

@@ -1,5 +1,7 @@
 #include "platform/DownloadManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Events.h"
 #include "engine/gfx/Image.h"
 #include "engine/io/Files.h"
@@ -19,10 +21,19 @@ bool isPlainFileName(std::string_view name) {
            name.find_first_of("/\\\0"sv) == std::string_view::npos;
 }
 
+// A huge picture is shrunk once, here, so that showing it never costs more than any other.
+bool saveReadable(const std::string& path, std::string_view bytes) {
+    const auto image = engine::Image::decode(bytes);
+    if (!image) return false;
+    if (std::max(image->width, image->height) <= DownloadManager::kLargestSide)
+        return engine::Files::write(path, bytes);
+    return engine::Files::write(path, image->shrunkTo(DownloadManager::kLargestSide).encodePng());
+}
+
 bool savePicture(const std::string& path, std::string_view bytes) {
-    if (engine::Image::decode(bytes)) return engine::Files::write(path, bytes);
+    if (saveReadable(path, bytes)) return true;
     const auto png = gifToPng(bytes);
-    return png && engine::Image::decode(*png) && engine::Files::write(path, *png);
+    return png && saveReadable(path, *png);
 }
 
 }  // namespace

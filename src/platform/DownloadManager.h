@@ -17,6 +17,9 @@ public:
     /// Ends every download, whatever its file, and carries no data.
     static constexpr const char* ON_AVATAR_DOWNLOADED = "ON_AVATAR_DOWNLOADED";
 
+    /// A larger picture is stored squeezed to this. Avatars are shown square, and smaller.
+    static constexpr int kLargestSide = 320;
+
     /// The file is replaced only by a readable picture; a GIF is stored as PNG. `completion` comes
     /// after the event, and speaks of this request even while others ask for the same file.
     /// A name that is not a plain file name fails at once: no request, event or completion.

@@ -70,6 +70,26 @@ std::optional<Image> decodeJpeg(std::string_view bytes) {
     return Image::fromSurface(IMG_LoadTyped_RW(stream, SDL_TRUE, "JPG"));
 }
 
+// Colours count by their alpha, so that what is transparent does not tint its neighbours.
+Color averageOf(const Image& image, int left, int top, int right, int bottom) {
+    std::uint64_t red = 0, green = 0, blue = 0, alpha = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const Color pixel = image.at(x, y);
+            const std::uint64_t weight = pixel.a;
+            red += pixel.r * weight;
+            green += pixel.g * weight;
+            blue += pixel.b * weight;
+            alpha += weight;
+        }
+    }
+    const auto mean = [](std::uint64_t sum, std::uint64_t count) {
+        return static_cast<std::uint8_t>(count > 0 ? sum / count : 0);
+    };
+    const auto area = static_cast<std::uint64_t>(right - left) * (bottom - top);
+    return {mean(red, alpha), mean(green, alpha), mean(blue, alpha), mean(alpha, area)};
+}
+
 class Inflater {
 public:
     explicit Inflater(std::string_view packed) {
@@ -145,6 +165,18 @@ std::string Image::encodePng() const {
         png_image_write_to_memory(&png, bytes.data(), &length, 0, pixels.data(), 0, nullptr);
     bytes.resize(written ? length : 0);
     return bytes;
+}
+
+Image Image::shrunkTo(int side) const {
+    Image small{std::min(width, side), std::min(height, side), {}};
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            small.pixels.push_back(
+                averageOf(*this, x * width / small.width, y * height / small.height,
+                          (x + 1) * width / small.width, (y + 1) * height / small.height));
+        }
+    }
+    return small;
 }
 
 bool Image::isOpaque() const {

@@ -27,6 +27,8 @@ struct Image {
     static std::optional<Image> fromSurface(SDL_Surface* surface);
 
     std::string encodePng() const;
+    /// Neither side is longer than `side`; one that was is squeezed, by averaging.
+    Image shrunkTo(int side) const;
 
     Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }

@@ -1,0 +1,48 @@
+#include "social/ResultPlayerSprite.h"
+
+#include <fmt/core.h>
+
+#include "state/Utils.h"
+#include "widgets/NodeUtils.h"
+
+namespace tavicard {
+
+bool ResultPlayerSprite::init() {
+    rankLabel_ = addLabel("", {.font = kRankFont, .box = {75, 90}}, {-238, 0});
+    avatar_ = addChild(make<RemoteAvatar>(90.F), {-155, 0});
+    addDivider();
+    nameLabel_ = addLine(kBoldFont, 32, 24);
+    valueLabel_ = addLine("fonts/leaderboard_balance.fnt", 0, -5);
+    dateLabel_ = addLine(kBoldFont, 24, -44);
+    medal_ = addChild(make<Sprite>(), {215, 3});
+    medal_->setVisible(false);
+    return true;
+}
+
+Label* ResultPlayerSprite::addLine(const char* font, float size, float y) {
+    return addLabel("", {font, size, {370, 45}, Align::Left, VerticalAlign::Top}, {85, y});
+}
+
+void ResultPlayerSprite::setBalance(std::int64_t balance, bool animated, bool withSign) {
+    const auto write = [this, text = Utils::convertToLongDollar(balance, withSign)] {
+        valueLabel_->setString(text);
+    };
+    if (animated)
+        valueLabel_->runAction(bounce(write));
+    else
+        write();
+    medal_->setVisible(false);
+}
+
+void ResultPlayerSprite::setFinishTime(double seconds, GradeSystem::Grade grade,
+                                       Training::Level level) {
+    using enum GradeSystem::Grade;
+    valueLabel_->setString(Utils::stringFromSecond(seconds));
+    const std::string levelWord = Training::stringFromTrainingLevel(level);
+    medal_->setVisible(grade >= Bronze && grade <= Gold && !levelWord.empty());
+    if (!medal_->isVisible()) return;
+    medal_->setSpriteFrame(
+        fmt::format("medal_{}_{}.png", GradeSystem::stringFromGrade(grade), levelWord));
+}
+
+}  // namespace tavicard

@@ -8,6 +8,9 @@
 #include "menus/StartScene.h"
 #include "menus/TemplateScenes.h"
 #include "menus/ThankYouScene.h"
+#include "social/BuyChipsPopup.h"
+#include "social/ProfileSprite.h"
+#include "social/WorldLeaderboardPopup.h"
 #include "trainers/RunningCountScene.h"
 #include "trainers/TrueCountScene.h"
 
@@ -18,6 +21,14 @@ using namespace tavicard;
 
 const std::map<std::string, std::function<std::shared_ptr<Scene>()>> kScreens{
     {"StartScene", StartScene::createScene},
+    {"ProfileSprite", [] { return onFelt(make<ProfileSprite>()); }},
+    {"BuyChipsPopup", [] { return onFelt(BuyChipsPopup::create()); }},
+    {"WorldLeaderboardPopup",
+     [] {
+         const auto popup = WorldLeaderboardPopup::create();
+         popup->setTrophy(BASIC_STRATEGY_GAME_ID, 0, Training::Level::Easy);
+         return onFelt(popup);
+     }},
     {"LanguageScene", LanguageScene::createScene},
     {"MainScene", [] { return MainScene::createScene(); }},
     {"ThankYouScene", ThankYouScene::createScene},

@@ -6,7 +6,10 @@
 #include "menus/CatSprite.h"
 #include "menus/MenuPopupTags.h"
 #include "menus/SettingsLayer.h"
+#include "social/BuyChipsPopup.h"
 #include "social/CouponPrompt.h"
+#include "social/ProfileSprite.h"
+#include "social/WorldLeaderboardPopup.h"
 #include "state/AudioManager.h"
 #include "state/LanguageManager.h"
 #include "state/Session.h"
@@ -169,14 +172,21 @@ void MainScene::onBottomButton(BottomItem item) {
     }
 }
 
-void MainScene::popProfile() {}
+void MainScene::popProfile() {
+    ProfileSprite::open(popups(), menuPopup::kProfile);
+}
 
 void MainScene::popSettings() {
     popups().open<SettingsLayer>(menuPopup::kSettings, popups().closer());
 }
 
-void MainScene::popWorldLeaderboard(int /*tableSchemeId*/) {}
+void MainScene::popWorldLeaderboard(int tableSchemeId) {
+    WorldLeaderboardPopup::open(popups(), menuPopup::kWorldLeaderboard, TABLE_GAME_ID,
+                                tableSchemeId);
+}
 
-void MainScene::popBuyChips() {}
+void MainScene::popBuyChips() {
+    BuyChipsPopup::open(popups(), menuPopup::kBuyChips, *playerTop_);
+}
 
 }  // namespace tavicard

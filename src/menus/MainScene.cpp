@@ -14,6 +14,8 @@
 #include "state/LanguageManager.h"
 #include "state/Session.h"
 #include "state/Utils.h"
+#include "trainers/RunningCountLevelScene.h"
+#include "trainers/TrueCountLevelScene.h"
 
 namespace tavicard {
 namespace {
@@ -26,9 +28,9 @@ struct Mode {
 constexpr std::array<Mode, 4> kModes{{
     {"basic_strategy_training_button", nullptr},
 
-    {"running_count_training_button", nullptr},
+    {"running_count_training_button", RunningCountLevelScene::createScene},
 
-    {"true_count_training_button", nullptr},
+    {"true_count_training_button", TrueCountLevelScene::createScene},
 
     {"enter_game_button", nullptr},
 }};

@@ -11,7 +11,9 @@
 #include "social/BuyChipsPopup.h"
 #include "social/ProfileSprite.h"
 #include "social/WorldLeaderboardPopup.h"
+#include "trainers/RunningCountLevelScene.h"
 #include "trainers/RunningCountScene.h"
+#include "trainers/TrueCountLevelScene.h"
 #include "trainers/TrueCountScene.h"
 
 namespace drive {
@@ -35,6 +37,8 @@ const std::map<std::string, std::function<std::shared_ptr<Scene>()>> kScreens{
     {"HelloWorld", HelloWorld::createScene},
     {"Leaderboard", Leaderboard::createScene},
     {"SettingsSprite", [] { return onFelt(make<SettingsSprite>()); }},
+    {"RunningCountLevelScene", RunningCountLevelScene::createScene},
+    {"TrueCountLevelScene", TrueCountLevelScene::createScene},
     {"RunningCountScene", RunningCountScene::createScene},
     {"TrueCountScene", TrueCountScene::createScene},
 };

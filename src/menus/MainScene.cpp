@@ -14,6 +14,7 @@
 #include "state/LanguageManager.h"
 #include "state/Session.h"
 #include "state/Utils.h"
+#include "table/Game.h"
 #include "trainers/RunningCountLevelScene.h"
 #include "trainers/TrueCountLevelScene.h"
 
@@ -32,7 +33,7 @@ constexpr std::array<Mode, 4> kModes{{
 
     {"true_count_training_button", TrueCountLevelScene::createScene},
 
-    {"enter_game_button", nullptr},
+    {"enter_game_button", Game::createScene},
 }};
 
 }  // namespace

@@ -78,8 +78,9 @@ Play lookUp(std::span<const Row> chart, int key, int column) {
     return row == chart.end() ? H : row->plays[column];
 }
 
-Play playFor(const Cards& hand, int column) {
-    if (Poker::canSplit(hand)) return lookUp(kPairs, Poker::getBlackjackValue(hand[0]), column);
+Play playFor(const Cards& hand, int column, bool maySplit) {
+    if (maySplit && Poker::canSplit(hand))
+        return lookUp(kPairs, Poker::getBlackjackValue(hand[0]), column);
     int soft = 0, hard = 0;
     Poker::getBlackjackPoint(hand, &soft, &hard);
     const bool isSoft = soft != hard && soft <= kBlackjack;
@@ -88,8 +89,8 @@ Play playFor(const Cards& hand, int column) {
 
 }  // namespace
 
-Strategy Poker::getBlackjackStrategy(const Cards& banker, const Cards& player) {
-    const Play play = playFor(player, columnFor(banker));
+Strategy Poker::getBlackjackStrategy(const Cards& banker, const Cards& player, bool maySplit) {
+    const Play play = playFor(player, columnFor(banker), maySplit);
     return player.size() == 2 ? play.withTwoCards : play.otherwise;
 }
 

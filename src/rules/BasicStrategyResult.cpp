@@ -3,8 +3,8 @@
 namespace tavicard {
 
 bool BasicStrategyResult::record(poker::Strategy chosen, const poker::Cards& banker,
-                                 const poker::Cards& player) {
-    const bool right = chosen == poker::Poker::getBlackjackStrategy(banker, player);
+                                 const poker::Cards& player, bool maySplit) {
+    const bool right = chosen == poker::Poker::getBlackjackStrategy(banker, player, maySplit);
     results.push_back(right);
     chosenStrategies.push_back(chosen);
     playerHands.push_back(player);

@@ -9,7 +9,8 @@ namespace tavicard {
 /// The decisions of one basic-strategy run. Entry i of every list belongs to decision i.
 struct BasicStrategyResult {
     /// Notes a decision before it is carried out, and tells whether the chart agrees with it.
-    bool record(poker::Strategy chosen, const poker::Cards& banker, const poker::Cards& player);
+    bool record(poker::Strategy chosen, const poker::Cards& banker, const poker::Cards& player,
+                bool maySplit = true);
 
     std::vector<bool> results;
     std::vector<poker::Strategy> chosenStrategies;

@@ -74,7 +74,9 @@ public:
     /// Only two cards of one rank split: a ten and a jack do not.
     static bool canSplit(const Cards& hand);
     /// The basic-strategy play against the banker's first card, or against a two if there is none.
-    static Strategy getBlackjackStrategy(const Cards& banker, const Cards& player);
+    /// A pair that may not be split is played by its total.
+    static Strategy getBlackjackStrategy(const Cards& banker, const Cards& player,
+                                         bool maySplit = true);
 
     /// "A,10,K"
     static std::string stringFromCards(const Cards& hand);

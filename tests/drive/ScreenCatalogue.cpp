@@ -11,6 +11,8 @@
 #include "social/BuyChipsPopup.h"
 #include "social/ProfileSprite.h"
 #include "social/WorldLeaderboardPopup.h"
+#include "table/BasicStrategyScene.h"
+#include "table/Game.h"
 #include "trainers/RunningCountLevelScene.h"
 #include "trainers/RunningCountScene.h"
 #include "trainers/TrueCountLevelScene.h"
@@ -23,6 +25,8 @@ using namespace tavicard;
 
 const std::map<std::string, std::function<std::shared_ptr<Scene>()>> kScreens{
     {"StartScene", StartScene::createScene},
+    {"Game", Game::createScene},
+    {"BasicStrategyScene", BasicStrategyScene::createScene},
     {"ProfileSprite", [] { return onFelt(make<ProfileSprite>()); }},
     {"BuyChipsPopup", [] { return onFelt(BuyChipsPopup::create()); }},
     {"WorldLeaderboardPopup",

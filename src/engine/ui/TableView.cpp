@@ -27,8 +27,10 @@ TableView::TableView(Size size, float rowHeight, Source source)
 }
 
 void TableView::reloadData() {
-    putAwayRowsOutside(0, 0);
     rowCount_ = source_.rowCount();
+    // A list that is at the top keeps each row in its place, with whatever the row is waiting for.
+    putAwayRowsOutside(0, offset_ == 0 ? rowCount_ : 0);
+    refreshRows();
     speed_ = 0;
     scrollTo(0);
 }

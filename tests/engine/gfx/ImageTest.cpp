@@ -38,5 +38,12 @@ TEST(ImageTest, ReadsWholePicturesUpToTheLargestSizeAndNothingElse) {
     EXPECT_FALSE(Image::decode("GIF89a"));
 }
 
+TEST(ImageTest, ShrinkingAveragesWhatCanBeSeen) {
+    const Color clearRed{255, 0, 0, 0};
+    const Image small = Image{4, 1, {kWhite, kBlack, clearRed, {0, 0, 200, 255}}}.shrunkTo(2);
+    EXPECT_EQ(small.size(), (Size{2, 1}));
+    EXPECT_EQ(small.pixels, (std::vector<Color>{{127, 127, 127, 255}, {0, 0, 200, 127}}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -16,7 +16,8 @@ public:
     bool init() override;
 
     void setRank(int rank) { rankLabel_->setString(std::to_string(rank)); }
-    void setName(std::string name) { nameLabel_->setString(std::move(name)); }
+    /// Stays on one line, and shrinks or is cut to fit.
+    void setName(std::string name);
     /// The bottom line.
     void setOccupation(std::string text) { dateLabel_->setString(std::move(text)); }
     void setBalance(std::int64_t balance, bool animated, bool withSign);
@@ -29,6 +30,7 @@ public:
 
 private:
     Label* addLine(const char* font, float size, float y);
+    void showMedal(bool shown);
 
     Label* rankLabel_ = nullptr;
     Label* nameLabel_ = nullptr;

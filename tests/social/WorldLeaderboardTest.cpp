@@ -208,6 +208,7 @@ TEST_F(WorldLeaderboardTest, StrangersCannotSpoilARowOrWriteOutsideTheImagesFold
     engine::director().visit([](Node& node, const engine::DrawState&) {
         const auto* label = dynamic_cast<Label*>(&node);
         if (!label) return;
+        EXPECT_EQ(label->layout().lines.size(), 1);
         EXPECT_LE(label->layout().width, label->contentSize().width);
     });
 }

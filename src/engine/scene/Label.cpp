@@ -28,6 +28,12 @@ void Label::setString(std::string text) {
     layOut();
 }
 
+void Label::setBox(Size box) {
+    if (box == style_.box) return;
+    style_.box = box;
+    layOut();
+}
+
 void Label::layOut() {
     if (!font_) return;
     const Size box = style_.box;

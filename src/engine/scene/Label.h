@@ -25,6 +25,7 @@ public:
 
     const std::string& string() const { return text_; }
     void setString(std::string text);
+    void setBox(Size box);
     void setColor(Color color) { style_.color = color; }
 
     /// The lines as they are shown.

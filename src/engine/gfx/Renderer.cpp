@@ -174,6 +174,8 @@ std::uint32_t Renderer::storageFormat(const Texture& texture) const {
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
+    // SDL's software renderer shows the wrong part of a 16-bit sheet when it scales a frame.
+    if (info.flags & SDL_RENDERER_SOFTWARE) return SDL_PIXELFORMAT_ARGB8888;
     const std::span native(info.texture_formats, info.num_texture_formats);
     return std::ranges::count(native, wanted) > 0 ? wanted
                                                   : std::uint32_t{SDL_PIXELFORMAT_ARGB8888};

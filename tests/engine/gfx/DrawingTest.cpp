@@ -88,6 +88,19 @@ TEST_F(DrawingTest, ALoadingBarFillsFromTheLeft) {
     }
 }
 
+TEST_F(DrawingTest, AScaledFrameOfASixteenBitSheetIsShownWhole) {
+    SpriteFrameCache::getInstance().addSheet("strategy", PixelFormat::RGB565);
+    Sprite* chart = scene->addChild(make<Sprite>("e_basic_strategy.png"), {320, 568});
+    const Image whole = director().capture();
+    chart->setScale(0.5F);
+    const Image half = director().capture();
+
+    int difference = 0;
+    for (int y = -200; y < 200; ++y)
+        difference += std::abs(half.at(400, 568 + y).r - whole.at(480, 568 + 2 * y).r);
+    EXPECT_LT(difference / 400, 20);
+}
+
 TEST_F(DrawingTest, APurgedSheetComesBackAndAShownOneStays) {
     TextureCache& textures = TextureCache::getInstance();
     Sprite* card = scene->addChild(make<Sprite>("card0.png"), {320, 568});

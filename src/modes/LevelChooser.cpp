@@ -1,5 +1,8 @@
 #include "modes/LevelChooser.h"
 
+#include <algorithm>
+#include <array>
+
 #include "modes/TrainerTraits.h"
 #include "modes/WayHome.h"
 #include "social/BuyChipsPopup.h"
@@ -44,6 +47,26 @@ MenuItems besideRankedLevels(const std::function<std::shared_ptr<MenuItem>(int)>
     return items;
 }
 
+float cupColumnX() {
+    return Utils::heightToWidthGreaterThan2() ? 240 : 260;
+}
+
+/// Keeps the rows between the header and the back button, and the cups inside the right edge.
+void fitToScreen(Widget& rows) {
+    constexpr float kRowsHeight = 712;
+    constexpr float kHeaderAndBackButton = 280;
+    constexpr float kCupReach = 45;
+
+    const Rect area = visibleArea();
+    const float room = area.size.height - kHeaderAndBackButton;
+    if (room < kRowsHeight) {
+        rows.setScale(room / kRowsHeight);
+        rows.setPosition({0, -30});
+    } else {
+        rows.setPosition({std::min(0.F, area.right() - cupColumnX() - kCupReach), 0});
+    }
+}
+
 }  // namespace
 
 bool LevelChooser::init() {
@@ -52,35 +75,35 @@ bool LevelChooser::init() {
                                        "purple_spinner", "popup", "buttons", "medal"});
     addBackground("main_background.png");
     playerTop_ = PlayerTopSprite::addTo(*this, [this](Node*) { popBuyChips(); });
-    addLevels();
-    addCups();
-    addMedals();
+    Widget& rows = *addChild(make<Widget>(), {}, 1);
+    addLevels(rows);
+    addCups(rows);
+    addMedals(rows);
+    fitToScreen(rows);
     addButton({"back_button"}, [](Node*) { returnToMainMenu(); }, {0, visibleArea().bottom() + 80});
     AudioManager::playMusicIfOn();
     return true;
 }
 
-void LevelChooser::addLevels() {
+void LevelChooser::addLevels(Widget& rows) {
     MenuItems buttons;
     for (const LevelEntry& entry : kLevels) {
         const auto level = static_cast<Level>(buttons.size());
         buttons.push_back(makeButton({.name = entry.button, .translated = true},
                                      [this, level](Node*) { onLevelButton(level); }));
     }
-    addColumn(buttons, 8, {0, 26}, 1);
+    rows.addColumn(buttons, 8, {0, 26});
 }
 
-void LevelChooser::addCups() {
+void LevelChooser::addCups(Widget& rows) {
     const auto makeCup = [this](int index) {
         return makeButton({"cup_button"}, [this, index](Node*) { popWorldLeaderboard(index); });
     };
-    const float x = Utils::heightToWidthGreaterThan2() ? 240 : 260;
-    addColumn(besideRankedLevels(makeCup), 38, {x, 26}, 1);
+    rows.addColumn(besideRankedLevels(makeCup), 38, {cupColumnX(), 26});
 }
 
-void LevelChooser::addMedals() {
-    addColumn(besideRankedLevels([this](int index) { return makeMedal(index); }), 18.2F, {136, 16},
-              1);
+void LevelChooser::addMedals(Widget& rows) {
+    rows.addColumn(besideRankedLevels([this](int index) { return makeMedal(index); }), 18.2F, {136, 16});
 }
 
 std::shared_ptr<MenuItem> LevelChooser::makeMedal(int levelIndex) const {

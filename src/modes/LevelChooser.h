@@ -35,9 +35,9 @@ protected:
     }
 
 private:
-    void addLevels();
-    void addCups();
-    void addMedals();
+    void addLevels(Widget& rows);
+    void addCups(Widget& rows);
+    void addMedals(Widget& rows);
     std::shared_ptr<MenuItem> makeMedal(int levelIndex) const;
 
     void onLevelButton(Level level);

@@ -14,6 +14,7 @@
 #include "state/LanguageManager.h"
 #include "state/Session.h"
 #include "state/Utils.h"
+#include "table/BasicStrategyLevelScene.h"
 #include "table/Game.h"
 #include "trainers/RunningCountLevelScene.h"
 #include "trainers/TrueCountLevelScene.h"
@@ -27,12 +28,9 @@ struct Mode {
 };
 
 constexpr std::array<Mode, 4> kModes{{
-    {"basic_strategy_training_button", nullptr},
-
+    {"basic_strategy_training_button", BasicStrategyLevelScene::createScene},
     {"running_count_training_button", RunningCountLevelScene::createScene},
-
     {"true_count_training_button", TrueCountLevelScene::createScene},
-
     {"enter_game_button", Game::createScene},
 }};
 
@@ -114,9 +112,8 @@ void MainScene::setUpPotatoButton() {
 void MainScene::setUpModeButtons() {
     MenuItems column;
     for (const Mode& mode : kModes) {
-        const auto button = makeButton({.name = mode.button, .translated = true}, [&mode](Node*) {
-            if (mode.createScene) goTo(mode.createScene());
-        });
+        const auto button = makeButton({.name = mode.button, .translated = true},
+                                       [&mode](Node*) { goTo(mode.createScene()); });
         modeButtons_.push_back(button.get());
         column.push_back(button);
     }

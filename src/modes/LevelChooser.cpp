@@ -103,7 +103,8 @@ void LevelChooser::addCups(Widget& rows) {
 }
 
 void LevelChooser::addMedals(Widget& rows) {
-    rows.addColumn(besideRankedLevels([this](int index) { return makeMedal(index); }), 18.2F, {136, 16});
+    rows.addColumn(besideRankedLevels([this](int index) { return makeMedal(index); }), 18.2F,
+                   {136, 16});
 }
 
 std::shared_ptr<MenuItem> LevelChooser::makeMedal(int levelIndex) const {

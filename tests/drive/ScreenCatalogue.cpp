@@ -11,6 +11,7 @@
 #include "social/BuyChipsPopup.h"
 #include "social/ProfileSprite.h"
 #include "social/WorldLeaderboardPopup.h"
+#include "table/BasicStrategyLevelScene.h"
 #include "table/BasicStrategyScene.h"
 #include "table/Game.h"
 #include "trainers/RunningCountLevelScene.h"
@@ -26,6 +27,7 @@ using namespace tavicard;
 const std::map<std::string, std::function<std::shared_ptr<Scene>()>> kScreens{
     {"StartScene", StartScene::createScene},
     {"Game", Game::createScene},
+    {"BasicStrategyLevelScene", BasicStrategyLevelScene::createScene},
     {"BasicStrategyScene", BasicStrategyScene::createScene},
     {"ProfileSprite", [] { return onFelt(make<ProfileSprite>()); }},
     {"BuyChipsPopup", [] { return onFelt(BuyChipsPopup::create()); }},

@@ -1,14 +1,23 @@
 #include "table/ActionButtons.h"
 
+#include <algorithm>
+
 #include "state/Utils.h"
 
 namespace tavicard {
+namespace {
 
-ActionButtons::ActionButtons(Widget& screen, std::function<void(poker::Strategy)> onAction) {
+constexpr Size kButton{203, 120};
+/// Both rows without their gaps and the pictures' clear margins.
+constexpr Size kBlock{3 * kButton.width, 183};
+
+}  // namespace
+
+ActionButtons::ActionButtons(std::function<void(poker::Strategy)> onAction) {
     using enum poker::Strategy;
     const auto button = [&](const char* name, poker::Strategy action) {
         auto item = makeButton({.name = name,
-                                .size = {203, 120},
+                                .size = kButton,
                                 .faces = Faces::LitOrDisabled,
                                 .translated = true,
                                 .clicks = false},
@@ -17,13 +26,19 @@ ActionButtons::ActionButtons(Widget& screen, std::function<void(poker::Strategy)
         return item;
     };
     const float gap = Utils::heightToWidthGreaterThan2() ? 0 : 8;
-    screen.addRow({button("hit_button", Hit), button("stand_button", Stand)}, gap, {0, -313}, 1);
-    screen.addRow({button("surrender_button", Surrender), button("double_button", Double),
+    addRow({button("hit_button", Hit), button("stand_button", Stand)}, gap, {0, -42});
+    addRow({button("surrender_button", Surrender), button("double_button", Double),
                    button("split_button", Split)},
-                  gap, {0, -408}, 1);
+                  gap, {0, -137});
 }
 
-void ActionButtons::update(const Round& round) {
+void ActionButtons::fitToScreen() {
+    const Rect area = visibleArea();
+    setScale(std::min(
+        {1.0F, area.size.width / kBlock.width, (position().y - area.bottom()) / kBlock.height}));
+}
+
+void ActionButtons::enableFor(const Round& round) {
     for (const auto& [action, button] : buttons_) button->setEnabled(round.allows(action));
 }
 

@@ -5,13 +5,15 @@
 
 namespace tavicard {
 
-/// Hit and stand, over surrender, double and split.
-class ActionButtons {
+/// Hit and stand, over surrender, double and split. Its position is the middle of its top edge.
+class ActionButtons : public Widget {
 public:
-    ActionButtons(Widget& screen, std::function<void(poker::Strategy)> onAction);
+    explicit ActionButtons(std::function<void(poker::Strategy)> onAction);
 
+    /// Shrinks the buttons where the screen would cut them off.
+    void fitToScreen();
     /// Enables the actions that the round allows.
-    void update(const Round& round);
+    void enableFor(const Round& round);
 
 private:
     std::vector<std::pair<poker::Strategy, Button*>> buttons_;

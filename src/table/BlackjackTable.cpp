@@ -20,7 +20,8 @@ void play(const char* sound) {
 BlackjackTable::BlackjackTable(House& house, bool pointDisplay)
     : machine_(house, *this, engine::now()),
       display_(*this, round(), pointDisplay),
-      buttons_(*this, [this](poker::Strategy action) { onAction(action); }) {
+      buttons_(addChild(make<ActionButtons>([this](poker::Strategy action) { onAction(action); }), {0, -271}, 1)) {
+    buttons_->fitToScreen();
     onCue(Cue::Refresh);
 }
 
@@ -41,11 +42,11 @@ void BlackjackTable::onCue(Cue cue) {
     switch (cue) {
         case Cue::Refresh:
             display_.update();
-            buttons_.update(round());
+            buttons_->enableFor(round());
             break;
         case Cue::TurnEnded:
             display_.updateHandIndicator();
-            buttons_.update(round());
+            buttons_->enableFor(round());
             break;
         case Cue::RoundOpened: display_.hideBubbles(); break;
         case Cue::Shuffled: play(kShuffleSound); break;

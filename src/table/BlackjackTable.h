@@ -32,7 +32,7 @@ private:
 
     RoundMachine machine_;
     TableDisplay display_;
-    ActionButtons buttons_;
+    ActionButtons* buttons_;
 };
 
 }  // namespace tavicard

@@ -27,6 +27,19 @@ constexpr float kBubbleInset = 188.75F;
 constexpr float kPlayerRow = -57.5F;
 constexpr float kBankerRow = 302.5F;
 constexpr Vec2 kBannerPlace{0, 120};
+constexpr Size kBanner{599, 148};
+
+/// On a squat screen the banker's cards move down onto the bar, out of the way of the labels.
+float bankerRow() {
+    constexpr float kLabelsHeight = 145;
+    return std::min(kBankerRow, visibleArea().top() - kLabelsHeight - kCard.height / 2);
+}
+
+/// The bubble follows them only as far as the banner and the shoe's counter leave it room.
+float bankerBubbleRow() {
+    constexpr float kLowest = 265;
+    return std::max(bankerRow(), kLowest);
+}
 
 struct Call {
     BlackjackHandResult result;
@@ -92,7 +105,7 @@ TableDisplay::TableDisplay(Widget& screen, const Round& round, bool pointDisplay
     const Rect area = visibleArea();
     playerCards_ =
         addCards(screen, {area.right() - kFirstCardInset - kLastSlot * kCardPitch, kPlayerRow});
-    bankerCards_ = addCards(screen, {area.left() + kFirstCardInset, kBankerRow});
+    bankerCards_ = addCards(screen, {area.left() + kFirstCardInset, bankerRow()});
     handIndicator_ = screen.addLabel("",
                                      {.font = kDisplayFont,
                                       .size = 42,
@@ -103,7 +116,8 @@ TableDisplay::TableDisplay(Widget& screen, const Round& round, bool pointDisplay
     playerDialog_ = addBubble<PlayerDialog>(screen);
     bankerDialog_ = addBubble<BankerDialog>(screen);
     hideBubbles();
-    banner_ = screen.addScaledSprite(translated(kCalls[0].picture), {599, 148}, kBannerPlace, 2);
+    const Size banner{std::min(kBanner.width, area.size.width), kBanner.height};
+    banner_ = screen.addScaledSprite(translated(kCalls[0].picture), banner, kBannerPlace, 2);
     banner_->setOpacity(0);
 }
 
@@ -164,7 +178,7 @@ void TableDisplay::updateDialogs() {
         visibleArea().right() - kBubbleInset - playerDialog_->contentSize().width / 2;
     playerDialog_->setPosition(
         {reach - spread(round_.hands[round_.displayHand()].cards, 2), kPlayerRow});
-    bankerDialog_->setPosition({spread(round_.banker, 1) - reach, kBankerRow});
+    bankerDialog_->setPosition({spread(round_.banker, 1) - reach, bankerBubbleRow()});
 }
 
 void TableDisplay::updateHandIndicator() {

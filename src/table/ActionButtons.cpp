@@ -28,8 +28,8 @@ ActionButtons::ActionButtons(std::function<void(poker::Strategy)> onAction) {
     const float gap = Utils::heightToWidthGreaterThan2() ? 0 : 8;
     addRow({button("hit_button", Hit), button("stand_button", Stand)}, gap, {0, -42});
     addRow({button("surrender_button", Surrender), button("double_button", Double),
-                   button("split_button", Split)},
-                  gap, {0, -137});
+            button("split_button", Split)},
+           gap, {0, -137});
 }
 
 void ActionButtons::fitToScreen() {

@@ -20,7 +20,8 @@ void play(const char* sound) {
 BlackjackTable::BlackjackTable(House& house, bool pointDisplay)
     : machine_(house, *this, engine::now()),
       display_(*this, round(), pointDisplay),
-      buttons_(addChild(make<ActionButtons>([this](poker::Strategy action) { onAction(action); }), {0, -271}, 1)) {
+      buttons_(addChild(make<ActionButtons>([this](poker::Strategy action) { onAction(action); }),
+                        {0, -271}, 1)) {
     buttons_->fitToScreen();
     onCue(Cue::Refresh);
 }

@@ -41,7 +41,8 @@ std::string playSoft(int total, int up, bool twoCards) {
 
 std::string playHard(int total, int up, bool twoCards) {
     if (twoCards && ((total == 16 && up >= 9) || (total == 15 && up == 10))) return "surrender";
-    if (twoCards && (((total == 10 || total == 11) && up < total) || (total == 9 && up >= 3 && up <= 6)))
+    if (twoCards &&
+        (((total == 10 || total == 11) && up < total) || (total == 9 && up >= 3 && up <= 6)))
         return "double";
     const bool stands = total >= 17 || (up <= 6 && (total >= 13 || (total == 12 && up >= 4)));
     return stands ? "stand" : "hit";
@@ -137,7 +138,7 @@ TEST_F(BasicStrategyTrainerTest, WrongAnswersFailTheRunWhichIsStillPublished) {
     EXPECT_FALSE(shows("right"));
     settle();
     press("next_button");
-    waitFor("stamp_failed_easy");
+    waitFor("stamp_failed");
     EXPECT_FALSE(showsText("You earned"));
     publishAndLeave();
     EXPECT_EQ(balance(), before);

@@ -1,10 +1,9 @@
-#include "support/GameTest.h"
-
 #include "engine/io/KeyValueStore.h"
 #include "platform/BuyManager.h"
 #include "platform/Leaderboard.h"
 #include "state/Session.h"
 #include "support/FakeHttp.h"
+#include "support/GameTest.h"
 #include "table/TablePlay.h"
 
 namespace tavicard {
@@ -113,15 +112,15 @@ TEST_F(TableGameTest, PlaysFromTheMenuToTheLeaderboardAndBack) {
 
 TEST_F(TableGameTest, CallsEveryResultAndPaysIt) {
     const struct {
-        const char *shoe, *action, *banner, *voice, *jingle, *bonus, *balance;
+        const char *shoe, *action, *points, *banner, *voice, *jingle, *bonus, *balance;
     } cases[] = {
-        {"A K 7", "", "blackjack", "player_blackjack", "win2.mp3", "x 1.5", "$1015"},
-        {"6 5 9 T 9", "double", "player_win", "player_win", "win3.mp3", "x 2", "$1020"},
-        {"T 2 T 6 T", "stand", "dealer_bust", "dealer_bust", "win1.mp3", "", "$1010"},
-        {"T 8 9 9", "stand", "push", "push", "", "", "$1000"},
-        {"T 7 9 9", "stand", "dealer_win", "dealer_win", "", "", "$990"},
-        {"T 6 9 T", "double", "player_bust", "player_bust", "", "", "$980"},
-        {"T 6 T", "surrender", "surrender", "player_surrender", "", "", "$995"},
+        {"A K 7", "", "21", "blackjack", "player_blackjack", "win2.mp3", "x 1.5", "$1015"},
+        {"6 5 9 T 9", "double", "21", "player_win", "player_win", "win3.mp3", "x 2", "$1020"},
+        {"T 2 T 6 T", "stand", "12", "dealer_bust", "dealer_bust", "win1.mp3", "", "$1010"},
+        {"T 8 9 9", "stand", "18", "push", "push", "", "", "$1000"},
+        {"T 7 9 9", "stand", "17", "dealer_win", "dealer_win", "", "", "$990"},
+        {"T 6 9 T", "double", "26", "player_bust", "player_bust", "", "", "$980"},
+        {"T 6 T", "surrender", "16", "surrender", "player_surrender", "", "", "$995"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.banner);
@@ -131,7 +130,9 @@ TEST_F(TableGameTest, CallsEveryResultAndPaysIt) {
         if (*c.action) play(c.action);
         EXPECT_FALSE(canPress("hit_button"));
         waitFor(std::string(c.banner) + "_result");
-        EXPECT_THAT(driver().takeSounds(), Contains(testing::EndsWith(c.voice + std::string(".mp3"))));
+        EXPECT_THAT(texts(), Contains(c.points));
+        EXPECT_THAT(driver().takeSounds(),
+                    Contains(testing::EndsWith(c.voice + std::string(".mp3"))));
 
         wait(2.5);
         std::string heard;

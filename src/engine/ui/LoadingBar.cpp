@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+// Each slice reaches under the next, or rounding to screen pixels would open seams between them.
+constexpr float kOverlap = 1;
+
 /// The four edges of three slices that together are `length` long. Caps shrink only when there is
 /// no room for them.
 std::array<float, 4> sliceEdges(float firstCap, float lastCap, float length) {
@@ -37,8 +40,10 @@ void LoadingBar::draw(Canvas& canvas) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect source{area.origin + Vec2{fromX[column], fromY[row]},
                               {fromX[column + 1] - fromX[column], fromY[row + 1] - fromY[row]}};
-            const Rect target{{toX[column], height - toY[row + 1]},
-                              {toX[column + 1] - toX[column], toY[row + 1] - toY[row]}};
+            const float right = std::min(toX[column + 1] + kOverlap, toX.back());
+            const float depth = std::min(toY[row + 1] + kOverlap, height);
+            const Rect target{{toX[column], height - depth},
+                              {right - toX[column], depth - toY[row]}};
             canvas.draw({"", texture, source}, target);
         }
     }

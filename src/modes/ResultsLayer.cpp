@@ -34,8 +34,8 @@ bool ResultsLayer::init() {
     addTitle("results_title.png");
     addPanel();
     addButton(
-        {.name = "next_button", .size = kRoundButton, .faces = Faces::Plain, .clicks = false},
-        [this](Node* item) { onContinueButton(item); }, kButtonRow);
+        quietRoundButton("next_button"), [this](Node* item) { onContinueButton(item); },
+        kButtonRow);
     message_ = addLabel(describe(result_), {kTextFont, 40, {559, 312}}, {0, 220});
     return true;
 }

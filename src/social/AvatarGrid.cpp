@@ -32,6 +32,7 @@ std::shared_ptr<MenuItem> makeFace(int index, const char* suffix) {
 
 AvatarGrid::AvatarGrid(int firstIndex, const std::function<void(int)>& onPress) {
     loadSheets(PixelFormat::RGB565, {"avatars", "avatars_on"});
+    loadSheets(PixelFormat::RGBA4444, {"profile"});
     MenuItems items;
     const int end = std::min(firstIndex + kCapacity, AvatarSprite::kBuiltInCount);
     for (int index = firstIndex; index < end; ++index) {

@@ -1,25 +1,18 @@
 #include "social/NewRecordLayer.h"
 
-#include <fmt/core.h>
-
 #include "bridge/PaymentManager.h"
 #include "platform/ResultEvent.h"
 #include "platform/ScoreManager.h"
+#include "social/RankLines.h"
 #include "state/AudioManager.h"
 #include "state/LanguageManager.h"
 #include "state/Session.h"
 #include "state/Utils.h"
-#include "widgets/NodeUtils.h"
 
 namespace tavicard {
 namespace {
 
 constexpr int kRetryTag = 1101;
-constexpr int kAvatarRows = 5;
-constexpr int kAvatarsInRow = 3;
-constexpr float kAvatarSide = 140;
-constexpr std::array<const char*, kPeriodCount> kPeriodTexts{" in last 24 hours", " in last 7 days",
-                                                             " in last 30 days"};
 
 /// Opens the platform's text prompt when it is touched.
 class NameBox : public Sprite {
@@ -42,34 +35,9 @@ const char* messageFont() {
     return english ? kSerifFont : kTextFont;
 }
 
-std::string scoreAndRanks() {
-    const auto text = LanguageManager::getString;
-    std::string message = text("You score ") + Utils::convertToDollar(record().score);
-    const Ranks ranks = ScoreManager::getInstance().computeUserRank(RECORD_GAME_ID, record());
-    for (std::size_t period = 0; period < kPeriodCount; ++period) {
-        if (ranks[period] > 0)
-            message +=
-                text("\nRank no.") + std::to_string(ranks[period]) + text(kPeriodTexts[period]);
-    }
-    return message;
-}
-
-std::shared_ptr<engine::MenuItemToggle> makeAvatarToggle(int index, PressHandler handler) {
-    const auto state = [index](const char* suffix) {
-        const auto picture = make<Sprite>(fmt::format("avatar{}{}.png", index, suffix));
-        return make<engine::MenuItemSprite>(picture, nullptr, nullptr, nullptr);
-    };
-    auto toggle =
-        make<engine::MenuItemToggle>(MenuItems{state(""), state("_on")}, std::move(handler));
-    toggle->setTag(index);
-    NodeUtils::scaleToPixel(*toggle, {kAvatarSide, kAvatarSide});
-    return toggle;
-}
-
 }  // namespace
 
 bool NewRecordLayer::init() {
-    loadSheets(PixelFormat::RGB565, {"avatars", "avatars_on"});
     loadSheets(PixelFormat::RGBA4444, {"spin", "popup", "new_record"});
     addTitle("congratulations_title.png");
     addPanel();
@@ -89,7 +57,7 @@ void NewRecordLayer::addRecordPage() {
     page.addChild(make<NameBox>(), {});
     nameLabel_ = page.addLabel(
         "", {kTextFont, 32, {500, 32}, Align::Centre, VerticalAlign::Top, kPaleYellow}, {});
-    avatar_ = page.addChild(make<AvatarSprite>(kAvatarSide), {0, -166});
+    avatar_ = page.addChild(make<AvatarSprite>(140.F), {0, -166});
     page.addButton(quietRoundButton("more_button"), [this](Node*) { turnTo(Page::Avatars); },
                    {120, -166});
     nextButton_ = page.addButton(
@@ -100,16 +68,8 @@ void NewRecordLayer::addAvatarPage() {
     avatarPage_ = addChild(make<Widget>(), {});
     avatarPage_->addButton(
         quietRoundButton("back_button"), [this](Node*) { turnTo(Page::Record); }, kButtonRow);
-    for (int row = 0; row < kAvatarRows; ++row) {
-        MenuItems items;
-        for (int column = 0; column < kAvatarsInRow; ++column) {
-            const auto toggle = makeAvatarToggle(
-                row * kAvatarsInRow + column, [this](Node* item) { onAvatarButton(item->tag()); });
-            avatarToggles_.push_back(toggle.get());
-            items.push_back(toggle);
-        }
-        avatarPage_->addRow(items, 0, {0, 300 - kAvatarSide * static_cast<float>(row)});
-    }
+    avatarGrid_ = avatarPage_->addChild(
+        make<AvatarGrid>(0, [this](int index) { onAvatarButton(index); }), {});
 }
 
 void NewRecordLayer::onEnter() {
@@ -122,11 +82,12 @@ void NewRecordLayer::onEnter() {
 void NewRecordLayer::updateScreen() {
     recordPage_->setVisible(page_ == Page::Record);
     avatarPage_->setVisible(page_ == Page::Avatars);
-    messageLabel_->setString(scoreAndRanks());
+    messageLabel_->setString(LanguageManager::getString("You score ") +
+                             Utils::convertToDollar(record().score) +
+                             rankLines(RECORD_GAME_ID, record()));
     nameLabel_->setString(record().name);
     avatar_->setAvatarIndex(record().avatar_index);
-    for (auto* toggle : avatarToggles_)
-        toggle->setSelectedIndex(toggle->tag() == record().avatar_index ? 1 : 0);
+    avatarGrid_->refresh(record().avatar_index);
 }
 
 void NewRecordLayer::turnTo(Page page) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "social/AvatarGrid.h"
 #include "widgets/AvatarSprite.h"
 #include "widgets/PopupPresenter.h"
 #include "widgets/Spinner.h"
@@ -41,7 +42,7 @@ private:
     Label* nameLabel_ = nullptr;
     AvatarSprite* avatar_ = nullptr;
     Button* nextButton_ = nullptr;
-    std::vector<engine::MenuItemToggle*> avatarToggles_;
+    AvatarGrid* avatarGrid_ = nullptr;
     Spinner spinner_{*this};
     PopupPresenter popups_{*this, PopupPresenter::Over::Popup};
 };

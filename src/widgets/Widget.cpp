@@ -41,10 +41,10 @@ Menu* Widget::addColumn(const MenuItems& items, float gap, Vec2 at, int z) {
     return menu;
 }
 
-void Widget::addDivider() {
+Sprite* Widget::addDivider() {
     constexpr float kThickness = 3;
-    addScaledSprite("bar.png", {kListRow.width, kThickness},
-                    {0, (kThickness - kListRow.height) / 2});
+    return addScaledSprite("bar.png", {kListRow.width, kThickness},
+                           {0, (kThickness - kListRow.height) / 2});
 }
 
 }  // namespace tavicard

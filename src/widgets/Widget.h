@@ -29,7 +29,7 @@ public:
     Menu* addColumn(const MenuItems& items, float gap, Vec2 at, int z = 0);
 
     /// The line along the bottom of a list row.
-    void addDivider();
+    Sprite* addDivider();
 };
 
 }  // namespace tavicard

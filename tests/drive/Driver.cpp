@@ -5,6 +5,7 @@
 
 #include <cxxabi.h>
 
+#include "drive/Samples.h"
 #include "drive/ScreenCatalogue.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
@@ -118,6 +119,8 @@ bool Driver::text(const std::string& words) {
 }
 
 bool Driver::open(const std::string& className) {
+    if (className == "LeaderboardLayer" && launch_->embeddedServer())
+        supplyRecords(launch_->embeddedServer()->store());
     auto scene = makeScreen(className);
     if (!scene) return false;
     director().replaceScene(std::move(scene));

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "drive/Samples.h"
 #include "menus/LanguageScene.h"
 #include "menus/MainScene.h"
 #include "menus/SettingsSprite.h"
@@ -9,20 +10,30 @@
 #include "menus/TemplateScenes.h"
 #include "menus/ThankYouScene.h"
 #include "social/BuyChipsPopup.h"
+#include "social/GameOverLayer.h"
+#include "social/NewRecordLayer.h"
 #include "social/ProfileSprite.h"
 #include "social/WorldLeaderboardPopup.h"
 #include "table/BasicStrategyLevelScene.h"
 #include "table/BasicStrategyScene.h"
+#include "table/FinishLayer.h"
 #include "table/Game.h"
 #include "trainers/RunningCountLevelScene.h"
 #include "trainers/RunningCountScene.h"
 #include "trainers/TrueCountLevelScene.h"
 #include "trainers/TrueCountScene.h"
+#include "widgets/PopupMessage.h"
 
 namespace drive {
 namespace {
 
 using namespace tavicard;
+
+template <class P>
+std::shared_ptr<Scene> afterAGame() {
+    supplyLastScore();
+    return onFelt(P::create());
+}
 
 const std::map<std::string, std::function<std::shared_ptr<Scene>()>> kScreens{
     {"StartScene", StartScene::createScene},
@@ -42,6 +53,13 @@ const std::map<std::string, std::function<std::shared_ptr<Scene>()>> kScreens{
     {"ThankYouScene", ThankYouScene::createScene},
     {"HelloWorld", HelloWorld::createScene},
     {"Leaderboard", Leaderboard::createScene},
+    {"PopupLayer", [] { return onFelt(sampleQuestion()); }},
+    {"PopupMessage", [] { return onFelt(PopupMessage::create()); }},
+    {"FinishLayer", [] { return onFelt(FinishLayer::create()); }},
+    {"PlayerSprite", [] { return onFelt(sampleSeat()); }},
+    {"LeaderboardLayer", [] { return onFelt(sampleRecordBoard()); }},
+    {"NewRecordLayer", afterAGame<NewRecordLayer>},
+    {"GameOverLayer", afterAGame<GameOverLayer>},
     {"SettingsSprite", [] { return onFelt(make<SettingsSprite>()); }},
     {"RunningCountLevelScene", RunningCountLevelScene::createScene},
     {"TrueCountLevelScene", TrueCountLevelScene::createScene},

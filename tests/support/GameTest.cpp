@@ -97,6 +97,14 @@ void GameTest::tapText(std::string_view text) {
     driver_->tap(topmost->centre);
 }
 
+void GameTest::leaveThroughAdvertisement() {
+    waitFor("advertisement_title");
+    settle();
+    waitUntil([this] { return canPress("next_button"); });
+    press("next_button");
+    waitForScene("MainScene");
+}
+
 std::vector<Shown> GameTest::pictures(std::string_view picture) const {
     auto found = inSight();
     std::erase_if(found, [picture](const Shown& node) { return !isPicture(node, picture); });

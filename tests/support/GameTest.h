@@ -48,6 +48,8 @@ protected:
     void pressAndSettle(std::string_view picture);
     /// Taps the topmost label with exactly that text.
     void tapText(std::string_view text);
+    /// From the end of a run to the main menu.
+    void leaveThroughAdvertisement();
 
     /// These see only what is on the screen and not fully transparent.
     std::vector<drive::Shown> pictures(std::string_view picture) const;

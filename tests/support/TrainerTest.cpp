@@ -104,14 +104,6 @@ void TrainerTest::leaveUngraded() {
     for (int level = -1; level < kLevels; ++level) EXPECT_TRUE(board(level).empty());
 }
 
-void TrainerTest::leaveThroughAdvertisement() {
-    waitFor("advertisement_title");
-    settle();
-    waitUntil([this] { return canPress("next_button"); });
-    press("next_button");
-    waitForScene("MainScene");
-}
-
 std::vector<server::Entry> TrainerTest::board(int level) {
     return scoreStore().board({trainer_.gameId, level}).front();
 }

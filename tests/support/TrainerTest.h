@@ -48,8 +48,6 @@ protected:
     static std::int64_t balance();
 
 private:
-    void leaveThroughAdvertisement();
-
     Trainer trainer_;
 };
 

@@ -53,13 +53,6 @@ protected:
         settle();
         pressAndSettle("yes_button");
     }
-    void leaveThroughAdvertisement() {
-        waitFor("advertisement_title");
-        settle();
-        waitUntil([this] { return canPress("next_button"); });
-        press("next_button");
-        waitForScene("MainScene");
-    }
 
     std::string playerRow() { return support::playerRow(driver()); }
     std::string table() { return support::bankerRow(driver()) + " | " + playerRow(); }

@@ -17,7 +17,6 @@ protected:
 
     /// Adds the tabs and the list.
     void addBoard();
-    Spinner& spinner() { return spinner_; }
 
     /// A row of the size `kListRow`, with its origin at its centre.
     virtual std::shared_ptr<Node> makeRow() const = 0;

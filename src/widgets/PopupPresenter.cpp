@@ -1,5 +1,6 @@
 #include "widgets/PopupPresenter.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 
 namespace tavicard {
@@ -56,8 +57,11 @@ void PopupPresenter::popLayer(int tag, const std::shared_ptr<Popup>& popup) {
     const float scale = dimLayer_ ? popup->fittingScale() : 1;
     popup->setTag(tag);
     popup->setScale(0);
-    popup->runAction(
-        sequence({easeBackOut(scaleTo(kPopSeconds, scale)), call([this] { showDimmer(true); })}));
+    const auto onShown = [this, &shown = *popup] {
+        showDimmer(true);
+        engine::log("popup: {}", shown.className());
+    };
+    popup->runAction(sequence({easeBackOut(scaleTo(kPopSeconds, scale)), call(onShown)}));
     owner_.addChild(popup, {}, popup->depth());
 }
 

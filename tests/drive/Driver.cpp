@@ -3,8 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include <cxxabi.h>
-
 #include "drive/Samples.h"
 #include "drive/ScreenCatalogue.h"
 #include "engine/audio/Audio.h"
@@ -26,13 +24,6 @@ constexpr int kRestFrames = 12;
 
 long framesIn(double seconds) {
     return std::lround(seconds / Driver::kFrameSeconds);
-}
-
-std::string classNameOf(const engine::Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> full(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-    const std::string name = full.get();
-    return name.substr(name.rfind(':') + 1);
 }
 
 std::optional<Shown> describe(const engine::Node& node, const engine::DrawState& state) {
@@ -130,7 +121,7 @@ bool Driver::open(const std::string& className) {
 
 std::string Driver::sceneName() const {
     const engine::Node* layer = director().runningScene()->layer();
-    return layer ? classNameOf(*layer) : "";
+    return layer ? layer->className() : "";
 }
 
 std::vector<Shown> Driver::shown() const {

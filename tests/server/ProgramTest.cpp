@@ -1,10 +1,9 @@
 #include <csignal>
-#include <cstdio>
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include "server/Requests.h"
+#include "support/Process.h"
 #include "support/SelfSignedCertificate.h"
 #include "support/TempFolder.h"
 
@@ -14,50 +13,20 @@ namespace {
 using namespace support;
 using namespace testing;
 
-/// A run of tavicard-server in `folder`, with both of its outputs in one pipe.
-class Program {
+/// A run of tavicard-server in `folder`.
+class Program : public Process {
 public:
-    Program(const TempFolder& folder, const std::string& arguments, const std::string& password) {
-        const std::string command =
-            "echo $$; cd '" + folder.path() + "' && exec env -u TAVICARD_SCORE_PASSWORD " +
-            (password.empty() ? "" : "TAVICARD_SCORE_PASSWORD='" + password + "'") +
-            " '" SERVER_PROGRAM "' " + arguments + " 2>&1";
-        output_ = popen(command.c_str(), "r");
-        id_ = std::stoi(readUntil('\n'));
-    }
-    ~Program() {
-        if (output_) stopWith(SIGKILL);
-    }
-    Program(const Program&) = delete;
+    Program(const TempFolder& folder, const std::string& arguments, const std::string& password)
+        : Process("env -C '" + folder.path() + "' -u TAVICARD_SCORE_PASSWORD " +
+                  (password.empty() ? "" : "TAVICARD_SCORE_PASSWORD='" + password + "'") +
+                  " '" SERVER_PROGRAM "' " + arguments) {}
 
     /// Waits until it listens.
     std::string url() {
-        const std::string line = readUntil('\n');
+        const std::string line = readLine();
         EXPECT_THAT(line, StartsWith("Listening on "));
         return line.substr(line.rfind(' ') + 1);
     }
-
-    /// The exit code, or -1 when a signal killed it, and the rest of the output.
-    std::pair<int, std::string> finish() {
-        const std::string rest = readUntil(EOF);
-        const int status = pclose(std::exchange(output_, nullptr));
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, rest};
-    }
-
-    std::pair<int, std::string> stopWith(int signal) {
-        kill(id_, signal);
-        return finish();
-    }
-
-private:
-    std::string readUntil(int end) {
-        std::string text;
-        for (int c = 0; (c = std::fgetc(output_)) != end && c != EOF;) text += static_cast<char>(c);
-        return text;
-    }
-
-    std::FILE* output_;
-    pid_t id_;
 };
 
 class ServerProgram : public Test {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
@@ -66,6 +67,7 @@ void Director::changeScene() {
     }
     scene_ = std::exchange(nextScene_, nullptr);
     scene_->enter();
+    if (const Node* layer = scene_->layer()) log("scene: {}", layer->className());
     purgeUnusedTextures();
 }
 

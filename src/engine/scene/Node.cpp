@@ -1,7 +1,10 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
+
+#include <cxxabi.h>
 
 #include "engine/gfx/DrawList.h"
 #include "engine/scene/Director.h"
@@ -25,6 +28,13 @@ struct Node::RunningAction {
 
 Node::~Node() {
     for (const auto& child : children_) child->parent_ = nullptr;
+}
+
+std::string Node::className() const {
+    const std::unique_ptr<char, decltype(&std::free)> full(
+        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), std::free);
+    const std::string name = full.get();
+    return name.substr(name.rfind(':') + 1);
 }
 
 void Node::adopt(const std::shared_ptr<Node>& child, int z) {

@@ -37,6 +37,9 @@ public:
     /// Builds the content. `make` calls it once.
     virtual bool init() { return true; }
 
+    /// Without its namespace; for diagnostics.
+    std::string className() const;
+
     // The tree
 
     /// Children lie by z, then in the order of adding; those below z 0 lie behind their parent.

@@ -17,7 +17,7 @@ using support::Process;
 // In design pixels.
 constexpr Vec2 kNextButton{320, 180};
 constexpr Vec2 kYesButton{274, 180};
-constexpr Vec2 kBasicStrategyButton{320, 774};
+constexpr Vec2 kTableButton{320, 414};
 
 /// The real program under an X server of its own. The screen is just as large as the window, which
 /// shows the design at half size. Its diagnostics tell when it is ready for the next click.
@@ -53,8 +53,8 @@ TEST_F(RealWindow, PlaysFromTheFirstRunIntoAModeAndQuits) {
     first.skipTo("popup: AgeScreenPopup");
     click(kNextButton);
     first.skipTo("scene: MainScene");
-    click(kBasicStrategyButton);
-    first.skipTo("scene: BasicStrategyLevelScene");
+    click(kTableButton);
+    first.skipTo("scene: Game");
     EXPECT_THAT(first.stopWith(SIGTERM), Pair(0, _));
 
     Process second = startGame();

@@ -25,8 +25,9 @@ constexpr double kFlightSeconds = 1;
 constexpr double kHalfFlipSeconds = 0.5;
 
 constexpr Vec2 kHintOffset{0, -150};
+// At the left, under the card's index. The middle of a card lies under the index of the next.
 constexpr LabelStyle kHintStyle{
-    .font = kBoldFont, .size = 36, .box = {100, 42}, .color = {0, 255, 0}};
+    .font = kBoldFont, .size = 36, .box = {150, 42}, .align = Align::Left, .color = {0, 255, 0}};
 
 /// The height of a row. Where the top row would reach under the head-up display, the rows close up
 /// toward the bottom one: each then covers the foot of the row above, but never an index.

@@ -32,8 +32,9 @@ bool RunningCountScene::init() {
 void RunningCountScene::setUpLabels() {
     const Rect area = visibleArea();
     const Size line{area.size.width, 42};
+    // On the line of the clock: any lower, and it would cover the first of three rows of cards.
     runningCountLabel_ =
-        addLabel("RC:0", {kTextFont, 36, line, Align::Left}, {10, area.top() - 104}, 1);
+        addLabel("RC:0", {kTextFont, 36, line, Align::Left}, {10, area.top() - 84}, 1);
     addSprite("count_background.png", {0, upperAnswerRow()});
     userCountLabel_ = addLabel("0", {kBoldFont, 36, line}, {0, upperAnswerRow()}, 1);
 }

@@ -17,7 +17,6 @@ using enum TrueCountInnerGame::QuestionType;
 constexpr std::array kAnswerButtons{"a_button", "b_button", "c_button", "d_button"};
 /// Where the texts of the two columns of answers begin.
 constexpr std::array kAnswerTextLeft{-160.F, 120.F};
-constexpr float kFactPitch = 50;
 
 std::string text(std::string_view key) {
     return LanguageManager::getString(key);
@@ -52,11 +51,12 @@ bool TrueCountScene::init() {
 void TrueCountScene::setUpLabels() {
     const Rect area = visibleArea();
     const LabelStyle style{kBoldFont, 40, {area.size.width - 20, 42}};
-    // On a squat screen the head-up display takes the place of the first two lines.
-    const float top = std::min(380.F, area.top() - 130);
+    // On a squat screen the lines close up between the head-up display and the middle bar.
+    const float top = std::min(380.F, area.top() - 122);
+    const float pitch = std::min(50.F, (top - 222) / 2);
     countLabel_ = quiz_->addLabel("", style, {0, top});
-    decksLeftLabel_ = quiz_->addLabel("", style, {0, top - kFactPitch});
-    betLabel_ = quiz_->addLabel("", style, {0, top - 2 * kFactPitch});
+    decksLeftLabel_ = quiz_->addLabel("", style, {0, top - pitch});
+    betLabel_ = quiz_->addLabel("", style, {0, top - 2 * pitch});
     questionLabel_ = quiz_->addLabel("", style, {0, -70});
 }
 

@@ -127,6 +127,12 @@ bool GameTest::showsText(std::string_view part) const {
         texts(), [part](const std::string& text) { return text.find(part) != std::string::npos; });
 }
 
+std::string GameTest::textStartingWith(std::string_view start) const {
+    for (const std::string& text : texts())
+        if (text.starts_with(start)) return text;
+    giveUp("no label " + std::string(start));
+}
+
 std::vector<Shown> GameTest::inSight() const {
     auto all = driver_->shown();
     std::erase_if(all, [](const Shown& node) {

@@ -58,6 +58,8 @@ protected:
     std::vector<std::string> texts() const;
     /// Whether a label contains it.
     bool showsText(std::string_view part) const;
+    /// The text of the first label that starts so.
+    std::string textStartingWith(std::string_view start) const;
     std::string sceneName() const { return driver_->sceneName(); }
 
     TempFolder folder;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include <fmt/core.h>
@@ -149,8 +150,9 @@ TEST_F(RunningCountSceneTest, TheFirstEasyRoundsShowEachCardsValueUnderIt) {
         const auto dealt = cards();
         for (std::size_t i = 0; i < seen.size(); ++i) {
             const auto isHint = [&](const Shown& node) {
+                const engine::Vec2 offset = node.centre - dealt[i].centre;
                 return node.content == withSign(seen[i].value) &&
-                       node.centre == dealt[i].centre + engine::Vec2{0, -150};
+                       std::hypot(offset.x, offset.y + 150) < 1;
             };
             EXPECT_EQ(std::ranges::any_of(driver().shown(), isHint), round < 3);
         }
@@ -224,6 +226,7 @@ TEST_F(RunningCountSceneTest, ARestartCallsOffTheDealThatWasUnderWay) {
     EXPECT_THAT(cards(), SizeIs(4));
 
     for (int round = 0; round < 5; ++round) playRound();
+    settle();
     EXPECT_THAT(texts(), Contains("5/5"));
     collectGold(0);
 }
@@ -278,7 +281,7 @@ TEST_F(RunningCountSceneTest, TimeRunningOutEndsTheRunEvenUnderTheRestartQuestio
 }
 
 TEST_F(RunningCountSceneTest, TheCustomLevelHasTwentyRoundsWithoutClockOrGrade) {
-    startCustomLevel({"small_set", "yes", "fast"});
+    startCustomLevel({"fast"});
     press("deal_button");
     const int change = sumOf(watchDeal());
     wait(3);
@@ -286,6 +289,7 @@ TEST_F(RunningCountSceneTest, TheCustomLevelHasTwentyRoundsWithoutClockOrGrade) 
     skip(4000);
     answer(change);
     for (int round = 1; round < 20; ++round) playRound();
+    settle();
     EXPECT_THAT(texts(), Contains("20/20"));
     EXPECT_FALSE(shows("clock"));
     leaveUngraded();

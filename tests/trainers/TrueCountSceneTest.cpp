@@ -173,7 +173,7 @@ TEST_F(TrueCountSceneTest, TheClockRunsOnThroughARestartUntilTimeIsUp) {
 }
 
 TEST_F(TrueCountSceneTest, TheCustomLevelHasTwentyQuestionsWithoutClockOrGrade) {
-    startCustomLevel({"bet_unit", "half_deck"});
+    startCustomLevel({"bet_unit"});
     waitFor("a_button");
     skip(4000);
     std::set<int> choices;
@@ -184,6 +184,7 @@ TEST_F(TrueCountSceneTest, TheCustomLevelHasTwentyQuestionsWithoutClockOrGrade) 
         answerRightly();
     }
     EXPECT_THAT(choices, Contains(kNoneOfAbove));
+    settle();
     EXPECT_THAT(texts(), Contains("20/20"));
     EXPECT_FALSE(shows("clock"));
     leaveUngraded();

@@ -114,7 +114,7 @@ TEST_F(TrueCountSceneTest, QuittingBeforeTheFirstQuestionLeavesItUnasked) {
     wait(0.3);
     press("yes_button");
     wait(3);
-    EXPECT_FALSE(shows("a_button"));
+    EXPECT_FALSE(showsText("Running count:"));
     EXPECT_FALSE(shows("clock"));
     EXPECT_FALSE(shows("result_box"));
     leaveUngraded();

@@ -50,11 +50,11 @@ inline constexpr HostText kNoTracking{"Nothing is tracked here", "此版本不�
 inline constexpr HostText kSaveDamaged{
     "Your saved game was damaged, so a new one begins. The old file is kept as",
     "存档已损坏，游戏重新开始。原文件保留为", "存檔已損毀，遊戲重新開始。原檔案保留為"};
-inline constexpr HostText kScoresDamaged{"The leaderboards were damaged and start afresh",
+inline constexpr HostText kScoresDamaged{"Damaged leaderboards start afresh",
                                          "排行榜已损坏，将重新开始", "排行榜已損毀，將重新開始"};
 inline constexpr HostText kScoresNotKept{"Leaderboard scores cannot be saved", "无法保存排行榜成绩",
                                          "無法儲存排行榜成績"};
-inline constexpr HostText kNoPassword{"No server password: scores cannot be published",
+inline constexpr HostText kNoPassword{"No password: scores cannot be published",
                                       "没有服务器密码，无法上传成绩",
                                       "沒有伺服器密碼，無法上傳成績"};
 

@@ -17,7 +17,7 @@ Toast::Toast(const HostText& text) {
 
     const Vec2 belowHeader{0, visibleArea().top() - 200};
     addSprite("host_toast.png", belowHeader);
-    addLabel(text.str(), {.font = kTextFont, .size = 28, .box = {520, 76}}, belowHeader);
+    addLabel(text.str(), {.font = kTextFont, .size = 28, .box = {520, 56}}, belowHeader);
     runAction(sequence(
         {delay(kReadingSeconds), fadeOut(kFadeSeconds), call([this] { removeFromParent(); })}));
 }

@@ -51,7 +51,7 @@ TEST_F(LaunchTest, ADamagedSaveIsKeptAndThePlayerIsTold) {
 TEST_F(LaunchTest, DamagedScoresAreKeptAndStartAfresh) {
     Files::write(folder / "scores.db", kRubbish);
     launch();
-    EXPECT_TRUE(showsText("leaderboards were damaged"));
+    EXPECT_TRUE(showsText("Damaged leaderboards"));
     EXPECT_EQ(engine::files().read(folder / "scores.db.damaged"), kRubbish);
     EXPECT_TRUE(boardsAnswer());
 }

@@ -14,6 +14,16 @@ using namespace testing;
 using engine::Vec2;
 using support::Process;
 
+// The system's OpenGL driver leaks, and is unloaded before the leak checker could be told to excuse
+// it by name. So the checked build draws without it, and our own leaks still fail the test.
+#ifdef __SANITIZE_ADDRESS__
+constexpr const char* kForSanitizer =
+    "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
+    "LSAN_OPTIONS=suppressions='" SYSTEM_LEAKS "'";
+#else
+constexpr const char* kForSanitizer = "";
+#endif
+
 // In design pixels.
 constexpr Vec2 kNextButton{320, 180};
 constexpr Vec2 kYesButton{274, 180};
@@ -27,9 +37,9 @@ protected:
 
     Process startGame() {
         return Process(fmt::format(
-            "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:{} SDL_AUDIODRIVER=dummy '{}' "
+            "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:{} SDL_AUDIODRIVER=dummy {} '{}' "
             "--verbose --size 320x568 --data-dir '{}'",
-            display, GAME_PROGRAM, folder.path()));
+            display, kForSanitizer, GAME_PROGRAM, folder.path()));
     }
 
     void xdotool(const std::string& commands) {

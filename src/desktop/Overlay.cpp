@@ -1,7 +1,5 @@
 #include "desktop/Overlay.h"
 
-#include <algorithm>
-
 #include "engine/scene/Director.h"
 
 namespace tavicard {
@@ -13,7 +11,7 @@ constexpr float kWidthWithMargins = 590;
 
 Overlay::Overlay() {
     loadSheets(PixelFormat::RGBA4444, {"host", "popup"});
-    setScale(std::min(visibleArea().size.width / kWidthWithMargins, 1.F));
+    setScale(scaleToFit({kWidthWithMargins, 1}));
 }
 
 Node& Overlay::layer() {

@@ -22,9 +22,7 @@ bool StrategyLayer::init() {
 
 float StrategyLayer::fittingScale() const {
     // No row or column may be cut off, however odd the screen.
-    const Size screen = visibleArea().size;
-    return std::min({Popup::fittingScale() < 1 ? 0.9F : 1, screen.width / kChart.width,
-                     screen.height / kChart.height});
+    return std::min(Popup::fittingScale() < 1 ? 0.9F : 1, scaleToFit(kChart));
 }
 
 }  // namespace tavicard

@@ -1,5 +1,7 @@
 #include "widgets/PlayerTopSprite.h"
 
+#include <algorithm>
+
 #include "state/Session.h"
 #include "state/Utils.h"
 #include "widgets/NodeUtils.h"
@@ -8,13 +10,16 @@ namespace tavicard {
 namespace {
 
 constexpr float kHalfHeight = 61;
+constexpr float kAvatarLeftEdge = -314;
 
 }  // namespace
 
 PlayerTopSprite* PlayerTopSprite::addTo(Widget& screen, PressHandler onBuyChips) {
     const float scale = Utils::heightToWidthGreaterThan2() ? 0.9F : 1;
+    // On the slimmest screens the bar moves right, as far as it takes to show the whole avatar.
+    const float x = std::max(visibleArea().left() - kAvatarLeftEdge * scale, 0.F);
     auto* bar =
-        screen.addChild(make<PlayerTopSprite>(), {0, visibleArea().top() - kHalfHeight * scale});
+        screen.addChild(make<PlayerTopSprite>(), {x, visibleArea().top() - kHalfHeight * scale});
     bar->setScale(scale);
     bar->setCallbackFunc(std::move(onBuyChips));
     bar->showUser();

@@ -1,13 +1,19 @@
 #include "widgets/Popup.h"
 
+#include <algorithm>
+
 #include "state/LanguageManager.h"
 #include "state/Utils.h"
 
 namespace tavicard {
 
 float Popup::fittingScale() const {
-    if (Utils::smallerThan3To2()) return 0.9F;
-    return Utils::heightToWidthGreaterThan2() ? 0.95F : 1;
+    // From the centre, the title's top is further away than the panel's foot.
+    constexpr Size kPanelWithTitle{622, 2 * 497};
+    const float byShape = Utils::smallerThan3To2()             ? 0.9F
+                          : Utils::heightToWidthGreaterThan2() ? 0.95F
+                                                               : 1;
+    return std::min(byShape, scaleToFit(kPanelWithTitle));
 }
 
 void Popup::beginClosing() {

@@ -18,7 +18,7 @@ public:
 
     /// The z at which it lies in its owner.
     virtual int depth() const { return 4; }
-    /// The scale at which it fits this screen.
+    /// A little smaller on squat and tall screens, and never so large that an edge is cut off.
     virtual float fittingScale() const;
 
     /// From now on it takes no press and reports nothing, but still swallows touches.

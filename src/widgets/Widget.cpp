@@ -1,5 +1,7 @@
 #include "widgets/Widget.h"
 
+#include <algorithm>
+
 #include "widgets/NodeUtils.h"
 
 namespace tavicard {
@@ -7,6 +9,11 @@ namespace tavicard {
 Rect visibleArea() {
     const Size size = engine::visibleRect().size;
     return {-size.centre(), size};
+}
+
+float scaleToFit(Size size) {
+    const Size screen = visibleArea().size;
+    return std::min({1.F, screen.width / size.width, screen.height / size.height});
 }
 
 Sprite* Widget::addSprite(const std::string& frame, Vec2 at, int z) {

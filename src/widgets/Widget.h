@@ -8,6 +8,8 @@ namespace tavicard {
 
 /// The part of the design that the player sees, measured from its centre.
 Rect visibleArea();
+/// The largest scale, up to 1, at which something centred of that size is seen whole.
+float scaleToFit(Size size);
 
 /// The base of screens, popups, bars and rows. A widget's origin is its centre, so all that it
 /// holds is placed by its offset from there. Its opacity reaches its children.

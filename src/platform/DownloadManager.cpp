@@ -21,19 +21,23 @@ bool isPlainFileName(std::string_view name) {
            name.find_first_of("/\\\0"sv) == std::string_view::npos;
 }
 
-// A huge picture is shrunk once, here, so that showing it never costs more than any other.
-bool saveReadable(const std::string& path, std::string_view bytes) {
+// Empty unless it is a picture. A huge one is shrunk once, here, so that showing it never costs
+// more than any other.
+std::string storable(const std::string& bytes) {
     const auto image = engine::Image::decode(bytes);
-    if (!image) return false;
-    if (std::max(image->width, image->height) <= DownloadManager::kLargestSide)
-        return engine::Files::write(path, bytes);
-    return engine::Files::write(path, image->shrunkTo(DownloadManager::kLargestSide).encodePng());
+    if (!image) return {};
+    if (std::max(image->width, image->height) <= DownloadManager::kLargestSide) return bytes;
+    return image->shrunkTo(DownloadManager::kLargestSide).encodePng();
 }
 
-bool savePicture(const std::string& path, std::string_view bytes) {
-    if (saveReadable(path, bytes)) return true;
-    const auto png = gifToPng(bytes);
-    return png && saveReadable(path, *png);
+// Leaves what is to be stored, if anything, as the body. A stranger's picture can take seconds.
+void preparePicture(engine::HttpResponse& reply) {
+    std::string picture;
+    if (reply.isOk()) {
+        picture = storable(reply.body);
+        if (picture.empty()) picture = storable(gifToPng(reply.body).value_or(""));
+    }
+    reply.body = std::move(picture);
 }
 
 }  // namespace
@@ -46,13 +50,14 @@ void DownloadManager::downloadAvatar(const std::string& url, const std::string& 
     }
     downloads[fileName] = Status::Running;
     const auto onReply = [this, fileName, completion](const engine::HttpResponse& reply) {
-        const bool saved = reply.isOk() && savePicture(Utils::imagePath() + fileName, reply.body);
+        const bool saved =
+            !reply.body.empty() && engine::Files::write(Utils::imagePath() + fileName, reply.body);
         downloads[fileName] = saved ? Status::Saved : Status::Failed;
         engine::dispatch(ON_AVATAR_DOWNLOADED);
         if (completion) completion(saved);
     };
     engine::http().setTimeouts(kPictureTimeouts);
-    engine::http().sendImmediate({.url = url, .tag = fileName}, onReply);
+    engine::http().sendImmediate({.url = url, .tag = fileName}, onReply, preparePicture);
 }
 
 bool DownloadManager::downloadHasFinished(const std::string& fileName) const {

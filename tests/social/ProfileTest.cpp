@@ -225,7 +225,7 @@ TEST_F(SignInTest, ARefusedLogInAndAPictureThatComesAfterClosingChangeNothing) {
     press("facebook_log_in_button");
     EXPECT_TRUE(spins());
     press("back_button");
-    settleWithoutReply();
+    settle();
     network.script = answer;
     settle();
     EXPECT_EQ(user().avatar_mode, Mode::BuiltIn);

@@ -101,9 +101,8 @@ TEST_F(ShopTest, AnswersThatComeAfterClosingReachNoShopButAPurchaseIsStillPaid) 
     network.holdAll();
     pressButtonBeside("tier_1_chips");
     enterCoupon("LATE");
-    settleWithoutReply();
     press("back_button");
-    settleWithoutReply();
+    settle();
     ASSERT_FALSE(isOpen());
 
     network.answerAll(FakeHttp::reply(R"({"amount":5000})"));

@@ -20,9 +20,6 @@ protected:
         launchToMenu([balance] { user().balance = balance; });
     }
 
-    /// `settle`, while a request hangs.
-    void settleWithoutReply() { driver().runFrames(0.6); }
-
     bool spins() {
         return std::ranges::any_of(driver().shown(), [](const drive::Shown& node) {
             return node.content.starts_with("spin");

@@ -68,7 +68,7 @@ protected:
         const auto popup = WorldLeaderboardPopup::create();
         popup->setTrophy(gameId, 2, level);
         engine::director().replaceScene(drive::onFelt(popup));
-        settleWithoutReply();
+        settle();
         return network;
     }
 
@@ -159,7 +159,7 @@ TEST_F(WorldLeaderboardTest, ItCanBeScrolledAndClosedWhileRequestsHang) {
         return request.url == "https://slow.test" ? std::nullopt : std::optional(board);
     };
     press("leaderboard_button");
-    settleWithoutReply();
+    settle();
     ASSERT_TRUE(showsText("Ann"));
 
     network.holdAll();
@@ -169,7 +169,7 @@ TEST_F(WorldLeaderboardTest, ItCanBeScrolledAndClosedWhileRequestsHang) {
     EXPECT_FALSE(showsText("Ann"));
 
     press("back_button");
-    settleWithoutReply();
+    settle();
     const std::size_t requests = network.started.size();
     network.answerAll({});
     settle();

@@ -6,18 +6,23 @@ namespace engine {
 namespace {
 
 std::mutex sinkMutex;
-LogSink currentSink;
+// Never destroyed: an abandoned thread may still log while the program ends.
+union Undying {
+    Undying() : sink(nullptr) {}
+    ~Undying() {}
+    LogSink sink;
+} current;
 
 }  // namespace
 
 void setLogSink(LogSink sink) {
     const std::scoped_lock lock(sinkMutex);
-    currentSink = std::move(sink);
+    current.sink = std::move(sink);
 }
 
 void logLine(std::string_view line) {
     const std::scoped_lock lock(sinkMutex);
-    if (currentSink) currentSink(line);
+    if (current.sink) current.sink(line);
 }
 
 }  // namespace engine

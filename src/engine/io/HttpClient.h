@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -15,6 +16,10 @@ namespace engine {
 class HttpClient : public Singleton<HttpClient> {
 public:
     using Handler = std::function<void(const HttpResponse&)>;
+    /// Work on a reply that is too slow for a frame. Steps run on another thread, one at a time,
+    /// and the end of the launch does not wait for one: it may use nothing but the reply and the
+    /// log.
+    using Step = void (*)(HttpResponse&);
 
     /// In place of the network. Set it before the first request.
     void setTransport(std::unique_ptr<HttpTransport> transport);
@@ -23,8 +28,8 @@ public:
 
     /// Queued requests run one at a time, in order.
     void send(HttpRequest request, Handler handler);
-    /// Starts at once, beside the queue.
-    void sendImmediate(HttpRequest request, Handler handler);
+    /// Starts at once, beside the queue. The handler gets the reply as `step` has left it.
+    void sendImmediate(HttpRequest request, Handler handler, Step step = nullptr);
 
     /// Delivers the replies that have arrived. Called once a frame.
     void poll();
@@ -36,17 +41,23 @@ private:
     struct OpenRequest {
         std::string tag;
         Handler handler;
+        Step step;
     };
 
     HttpTransport& transport();
-    HttpTransport::Job makeJob(HttpRequest request, Handler handler);
+    HttpTransport::Job makeJob(HttpRequest request, Handler handler, Step step);
     bool deliver(bool wait);
+    bool deliverStepped(bool wait);
+    void startNextStep();
+    void answer(const HttpTransport::Result& result);
     void advanceQueuePast(int id);
 
     std::unique_ptr<HttpTransport> transport_;
     HttpTimeouts timeouts_;
     std::map<int, OpenRequest> open_;
     std::deque<HttpTransport::Job> queue_;  ///< The first is running.
+    std::deque<HttpTransport::Result> awaitingStep_;
+    std::future<HttpTransport::Result> runningStep_;
     int lastId_ = 0;
 };
 

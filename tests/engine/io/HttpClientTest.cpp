@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include <gmock/gmock.h>
 
 #include "engine/io/HttpClient.h"
@@ -10,6 +12,13 @@ namespace {
 using namespace std::chrono_literals;
 using support::FakeHttp;
 using testing::ElementsAre;
+
+std::mutex stepGate;
+
+void slowStep(HttpResponse& response) {
+    const std::scoped_lock pass(stepGate);
+    response.body += " stepped";
+}
 
 class HttpClientTest : public support::EngineTest {
 protected:
@@ -51,6 +60,28 @@ TEST_F(HttpClientTest, FinishAlsoWaitsForRequestsThatHandlersMake) {
     http().finish();
     EXPECT_THAT(answers, ElementsAre("again"));
     EXPECT_EQ(network.started.size(), 2u);
+}
+
+TEST_F(HttpClientTest, ASlowStepHoldsUpNeitherFramesNorOtherRepliesNorTheExit) {
+    echoAllBut("");
+    std::unique_lock gate(stepGate);
+    http().sendImmediate({.url = "first"}, note(), slowStep);
+    http().sendImmediate({.url = "second"}, note(), slowStep);
+    http().poll();
+    http().send({.url = "plain"}, note());
+    http().poll();
+    EXPECT_THAT(answers, ElementsAre("plain"));
+    EXPECT_TRUE(http().busy());
+
+    gate.unlock();
+    http().finish();
+    EXPECT_THAT(answers, ElementsAre("plain", "first stepped", "second stepped"));
+
+    gate.lock();
+    http().sendImmediate({.url = "abandoned"}, note(), slowStep);
+    http().poll();
+    relaunch();
+    EXPECT_EQ(answers.size(), 3u);
 }
 
 TEST_F(HttpClientTest, ARequestKeepsTheTimeoutsItWasMadeUnder) {

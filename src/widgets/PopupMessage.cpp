@@ -1,12 +1,15 @@
 #include "widgets/PopupMessage.h"
 
 #include "widgets/NodeUtils.h"
+#include "widgets/Widget.h"
 
 namespace tavicard {
 
 bool PopupMessage::init() {
     if (!setPictureFile("basic_strategy.png")) return false;
-    NodeUtils::scaleToPixel(*this, {640, 960});
+    constexpr Size kChart{640, 960};
+    const float scale = scaleToFit(kChart);
+    NodeUtils::scaleToPixel(*this, {kChart.width * scale, kChart.height * scale});
     return true;
 }
 

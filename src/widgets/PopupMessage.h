@@ -4,7 +4,7 @@
 
 namespace tavicard {
 
-/// The strategy chart as a bare picture, as wide as the screen.
+/// The strategy chart as a bare picture, as large as the screen shows it whole.
 class PopupMessage : public Sprite {
 public:
     /// None when the picture file cannot be read.

@@ -1,6 +1,7 @@
 #include "drive/Samples.h"
 
 #include "engine/io/Files.h"
+#include "social/BuyChipsPopup.h"
 #include "social/LeaderboardLayer.h"
 #include "state/LanguageManager.h"
 #include "state/Session.h"
@@ -26,6 +27,11 @@ std::shared_ptr<Node> sampleRecordBoard() {
     const auto board = LeaderboardLayer::create(LeaderboardLayer::ButtonMode::Next);
     board->sharedFolder = engine::files().writablePath();
     return board;
+}
+
+std::shared_ptr<Node> sampleShopWithFreeRow() {
+    Session::getInstance().settings.freeChipsRowHidden = false;
+    return BuyChipsPopup::create();
 }
 
 void supplyLastScore() {

@@ -10,6 +10,7 @@ std::shared_ptr<engine::Node> sampleQuestion();
 std::shared_ptr<engine::Node> sampleSeat();
 /// Shares its picture from the data folder, whatever other folders this machine has.
 std::shared_ptr<engine::Node> sampleRecordBoard();
+std::shared_ptr<engine::Node> sampleShopWithFreeRow();
 
 /// Each of these two leaves alone what is there already.
 void supplyLastScore();

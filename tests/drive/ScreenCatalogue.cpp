@@ -42,6 +42,7 @@ const std::map<std::string, std::function<std::shared_ptr<Scene>()>> kScreens{
     {"BasicStrategyScene", BasicStrategyScene::createScene},
     {"ProfileSprite", [] { return onFelt(make<ProfileSprite>()); }},
     {"BuyChipsPopup", [] { return onFelt(BuyChipsPopup::create()); }},
+    {"BuyChipsSprite", [] { return onFelt(sampleShopWithFreeRow()); }},
     {"WorldLeaderboardPopup",
      [] {
          const auto popup = WorldLeaderboardPopup::create();

@@ -20,6 +20,7 @@ void BoardPopup::addBoard() {
 
 void BoardPopup::onEnter() {
     listen(ScoreManager::ON_SCORES_UPDATED, [this](const engine::Event&) { onScoresUpdated(); });
+    onScoresUpdated();  // What the client holds already is shown until the reply comes.
     refresh();
 }
 

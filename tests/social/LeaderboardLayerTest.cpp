@@ -59,10 +59,13 @@ TEST_F(LeaderboardLayerTest, ListsTheRecordsOfTheChosenPeriod) {
     EXPECT_THAT(reports, ElementsAre(0));
 }
 
-TEST_F(LeaderboardLayerTest, AFailedRequestShowsTheRecordsThatTheClientHolds) {
-    support::FakeHttp::install();
+TEST_F(LeaderboardLayerTest, TheRecordsThatTheClientHoldsShowAtOnceAndOutlastAFailedRequest) {
+    support::FakeHttp& network = support::FakeHttp::install();
+    network.holdAll();
     ScoreManager::getInstance().scoreLists[0].assign(22, Score("Ada", 1, 0, 0));
     open(Mode::Back);
+    EXPECT_TRUE(spins() && showsText("Ada"));
+    network.answerAll({});
     settle();
     EXPECT_FALSE(spins());
     for (int i = 0; i < 4; ++i) driver().drag({320, 280}, {320, 800});

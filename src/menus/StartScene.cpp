@@ -12,6 +12,7 @@
 #include "state/Session.h"
 #include "state/SettingsManager.h"
 #include "state/Utils.h"
+#include "widgets/AvatarSprite.h"
 
 namespace tavicard {
 namespace {
@@ -80,8 +81,8 @@ bool StartScene::init() {
 void StartScene::fetchMissingAvatar() {
     const Player& user = Session::getInstance().player;
     if (user.avatar_mode == Player::AvatarMode::Facebook &&
-        !Utils::isFileExist(Utils::imagePath() + AvatarFetch::kUserFileName))
-        avatarFetch_ = {user.picture_url, AvatarFetch::kUserFileName, [](bool) {}};
+        !Utils::isFileExist(Utils::imagePath() + AvatarSprite::kUserPicture))
+        avatarFetch_ = {user.picture_url, AvatarSprite::kUserPicture, [](bool) {}};
 }
 
 void StartScene::update(float) {

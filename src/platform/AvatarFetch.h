@@ -13,14 +13,12 @@ namespace tavicard {
 /// may do, drops the callback and any further tries; a download under way still saves its file.
 class AvatarFetch {
 public:
-    /// The user's own picture.
-    static constexpr const char* kUserFileName = "avatar.png";
     /// The file of another player's picture. Any text will do as `id`.
     static std::string fileNameFor(std::string_view id);
 
     /// Fetches nothing.
     AvatarFetch() = default;
-    /// `fileName` is one of the two above.
+    /// `fileName` is one of those, or `AvatarSprite::kUserPicture`.
     AvatarFetch(std::string url, std::string fileName, DownloadManager::Completion completion);
     AvatarFetch(AvatarFetch&&) noexcept = default;
     AvatarFetch& operator=(AvatarFetch&&) noexcept = default;

@@ -102,7 +102,7 @@ void ProfileSprite::onFacebookLoggedIn(bool success) {
     if (!success) return;
     takeFacebookAccount();
     pictureFetch_ =
-        AvatarFetch(Session::getInstance().player.picture_url, AvatarFetch::kUserFileName,
+        AvatarFetch(Session::getInstance().player.picture_url, AvatarSprite::kUserPicture,
                     [this](bool saved) { onProfilePictureDownloaded(saved); });
     spinner_.show();
 }

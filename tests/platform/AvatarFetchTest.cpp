@@ -6,6 +6,7 @@
 #include "platform/AvatarFetch.h"
 #include "platform/PictureTest.h"
 #include "support/FakeHttp.h"
+#include "widgets/AvatarSprite.h"
 
 namespace tavicard {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(AvatarFetchTest, TheCallbackMayReplaceItsOwnFetch) {
 TEST_F(AvatarFetchTest, EveryIdGetsAUsableFileNameOfItsOwn) {
     EXPECT_EQ(AvatarFetch::fileNameFor("Ann_17"), "avatarAnn_17.png");
     const std::string longId(300, '/');
-    std::set<std::string> names{AvatarFetch::kUserFileName};
+    std::set<std::string> names{AvatarSprite::kUserPicture};
     for (const auto& id :
          {""s, "../x"s, "a b"s, "a-20b"s, "a_b"s, "a\0b"s, "牌"s, longId + "1", longId + "2"}) {
         const std::string name = AvatarFetch::fileNameFor(id);

@@ -49,7 +49,8 @@ bool BuyChipsSprite::init() {
         {kBlankButton}, [this](Node* item) { callback_(item); }, kButtonPlace);
     // The store words the price, so it may be long.
     const Size room{button_->contentSize().width - 16, button_->contentSize().height};
-    buttonLabel_ = addLabel("", {.font = "fonts/in_app.fnt", .box = room}, kButtonPlace);
+    buttonLabel_ =
+        addLabel("", {.font = "fonts/in_app.fnt", .box = room, .shadow = false}, kButtonPlace);
     return true;
 }
 

@@ -56,7 +56,7 @@ void NewRecordLayer::addRecordPage() {
     page.addSprite(translated("your_avatar.png"), {0, -71});
     page.addChild(make<NameBox>(), {});
     nameLabel_ = page.addLabel(
-        "", {kTextFont, 32, {500, 32}, Align::Centre, VerticalAlign::Top, kPaleYellow}, {});
+        "", {kTextFont, 32, {500, 32}, Align::Centre, VerticalAlign::Top, kPaleYellow, false}, {});
     avatar_ = page.addChild(make<AvatarSprite>(140.F), {0, -166});
     page.addButton(quietRoundButton("more_button"), [this](Node*) { turnTo(Page::Avatars); },
                    {120, -166});

@@ -23,7 +23,9 @@ bool FinishLayer::init() {
         quietRoundButton("next_button"), [this](Node* item) { onContinueButton(item); },
         kButtonRow);
     messageLabel_ = addLabel(
-        "", {.font = kTextFont, .size = 28, .box = {640, 35}, .color = kPaleYellow}, {0, 274});
+        "",
+        {.font = kTextFont, .size = 28, .box = {640, 35}, .color = kPaleYellow, .shadow = false},
+        {0, 274});
     return true;
 }
 

@@ -18,8 +18,10 @@ bool PlayerSprite::init() {
     addSprite("player_info.png", {});
     avatar_ = addChild(make<RemoteAvatar>(103.F, RemoteAvatar::Stored::FetchedAgain), kAvatarPlace);
     bankerMarker_ = addSprite(translated("banker.png"), {-79, 58});
-    nameLabel_ =
-        addLabel("Guest", {kTextFont, 24, {111, 24}, Align::Centre, VerticalAlign::Top}, {0, 55});
+    nameLabel_ = addLabel(
+        "Guest",
+        {kTextFont, 24, {111, 24}, Align::Centre, VerticalAlign::Top, engine::kWhite, false},
+        {0, 55});
     balanceLabel_ = addMoneyLabel("fonts/balance.fnt", -93);
     betLabel_ = addMoneyLabel(kBetFont, -125);
     amountWonLabel_ = addMoneyLabel(kBetFont, -125);
@@ -34,7 +36,7 @@ bool PlayerSprite::init() {
 }
 
 Label* PlayerSprite::addMoneyLabel(const char* font, float y) {
-    return addLabel("$2,000,000", {.font = font, .box = {640, 36}}, {0, y});
+    return addLabel("$2,000,000", {.font = font, .box = {640, 36}, .shadow = false}, {0, y});
 }
 
 void PlayerSprite::addSelectButton() {

@@ -52,8 +52,8 @@ private:
     Label* amountWonLabel_ = nullptr;
     Button* selectButton_ = nullptr;
     Sprite* border_ = nullptr;
-    std::string
-        balanceText_;  ///< The newest, so that a bounce under way cannot bring back an older.
+    /// The newest, so that a bounce under way cannot bring back an older.
+    std::string balanceText_;
     engine::Slot<void(Node*)> callback_;
 };
 

@@ -114,7 +114,7 @@ TEST_F(RunEndTest, EachRequestHasThreeTriesOfItsOwn) {
         EXPECT_EQ(requestsOf(http), requests);
         EXPECT_EQ(shows("congratulations_title"), published);
         EXPECT_EQ(showsNetworkProblem(), !published);
-        for (const auto& node : driver().shown()) EXPECT_FALSE(node.content.starts_with("spin"));
+        EXPECT_FALSE(spins());
     }
 }
 

@@ -19,12 +19,6 @@ protected:
     void launchWithChips(std::int64_t balance) {
         launchToMenu([balance] { user().balance = balance; });
     }
-
-    bool spins() {
-        return std::ranges::any_of(driver().shown(), [](const drive::Shown& node) {
-            return node.content.starts_with("spin");
-        });
-    }
 };
 
 }  // namespace tavicard

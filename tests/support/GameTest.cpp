@@ -115,6 +115,11 @@ bool GameTest::canPress(std::string_view picture) const {
     return std::ranges::any_of(pictures(picture), &Shown::button);
 }
 
+bool GameTest::spins() const {
+    return std::ranges::any_of(inSight(),
+                               [](const Shown& node) { return node.content.starts_with("spin"); });
+}
+
 std::vector<std::string> GameTest::texts() const {
     std::vector<std::string> found;
     for (Shown& node : inSight())

@@ -55,6 +55,8 @@ protected:
     std::vector<drive::Shown> pictures(std::string_view picture) const;
     bool shows(std::string_view picture) const { return !pictures(picture).empty(); }
     bool canPress(std::string_view picture) const;
+    /// Whether a yellow spinner turns.
+    bool spins() const;
     std::vector<std::string> texts() const;
     /// Whether a label contains it.
     bool showsText(std::string_view part) const;

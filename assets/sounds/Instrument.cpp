@@ -24,7 +24,7 @@ struct KeyEvent {
     int velocity;
     int key;
 
-    auto operator<=>(const KeyEvent&) const = default;
+    auto operator<=>(const KeyEvent&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 std::vector<KeyEvent> eventsOf(const std::vector<Note>& notes) {

@@ -24,7 +24,7 @@ struct Instrument {
     /// Plays the notes from the sound font and lets them ring out.
     Clip play(const std::vector<Note>& notes) const;
     /// Plays a written line evenly.
-    Clip play(std::string_view line, double secondsPerStep) const;
+    Clip play(std::string_view text, double secondsPerStep) const;
 };
 
 constexpr Instrument kPiano{.bank = 0, .program = 0, .pan = 46, .reverb = 60};

@@ -133,7 +133,8 @@ std::vector<Player> band() {
 }
 
 double secondsAt(int eighth) {
-    return (eighth / 2 + eighth % 2 * kSwing) * kBeatSeconds;
+    const int beat = eighth / 2;
+    return (beat + eighth % 2 * kSwing) * kBeatSeconds;
 }
 
 Note interpret(const Written& note, const Feel& feel, Jitter& jitter) {

@@ -26,8 +26,8 @@ void ModeScreen::addFrame(std::function<void()> onRestartButton) {
 void ModeScreen::addSideMenu(std::function<void()> onRestartButton) {
     std::vector<SideMenu::Entry> entries;
     if (onRestartButton) {
-        entries.push_back({"restart_button", [this, onRestartButton] {
-                               if (!ended_) onRestartButton();
+        entries.push_back({"restart_button", [this, restart = std::move(onRestartButton)] {
+                               if (!ended_) restart();
                            }});
     }
     entries.push_back({"exit_button", [this] { popAskQuit(); }});

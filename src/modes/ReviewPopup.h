@@ -16,7 +16,8 @@ protected:
 
     /// One `Row`, a `ReviewRow`, for each result, and marked with it. `fill` writes its texts.
     template <class Row>
-    void addRows(std::vector<bool> results, std::function<void(Row&, std::size_t index)> fill) {
+    void addRows(const std::vector<bool>& results,
+                 std::function<void(Row&, std::size_t index)> fill) {
         const auto fillRow = [results, fill = std::move(fill)](Node& node, std::size_t index) {
             auto& row = static_cast<Row&>(node);
             row.setIsCorrect(results[index]);

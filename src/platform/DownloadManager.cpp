@@ -43,7 +43,7 @@ void preparePicture(engine::HttpResponse& reply) {
 }  // namespace
 
 void DownloadManager::downloadAvatar(const std::string& url, const std::string& fileName,
-                                     Completion completion) {
+                                     const Completion& completion) {
     if (!isPlainFileName(fileName)) {
         downloads[fileName] = Status::Failed;
         return;

@@ -24,7 +24,7 @@ public:
     /// after the event, and speaks of this request even while others ask for the same file.
     /// A name that is not a plain file name fails at once: no request, event or completion.
     void downloadAvatar(const std::string& url, const std::string& fileName,
-                        Completion completion = {});
+                        const Completion& completion = {});
     bool downloadHasFinished(const std::string& fileName) const;
 
     /// By file name. An entry stays until a caller erases it.

@@ -52,19 +52,19 @@ bool isOneSuit(const Cards& cards) {
 
 struct Natural {
     NaturalType type;
-    bool (*holds)(const Cards&);
     int points;
+    bool (*holds)(const Cards&);
 };
 
 /// From the highest down.
 constexpr Natural kNaturals[] = {
-    {NaturalType::ThirteenOfOneSuit, Poker::is13UniqueCardsSameSuit, 99},
-    {NaturalType::ThirteenRanks, Poker::is13UniqueCards, 13},
-    {NaturalType::TwelveOfOneColor, Poker::is12RedBlackCards, 3},
-    {NaturalType::NoFaceCards, Poker::isNoFaceCards, 3},
-    {NaturalType::SixPairs, Poker::is6Pairs, 3},
-    {NaturalType::ThreeFlushes, Poker::is3Flushes, 3},
-    {NaturalType::ThreeStraights, Poker::is3Straights, 3},
+    {NaturalType::ThirteenOfOneSuit, 99, Poker::is13UniqueCardsSameSuit},
+    {NaturalType::ThirteenRanks, 13, Poker::is13UniqueCards},
+    {NaturalType::TwelveOfOneColor, 3, Poker::is12RedBlackCards},
+    {NaturalType::NoFaceCards, 3, Poker::isNoFaceCards},
+    {NaturalType::SixPairs, 3, Poker::is6Pairs},
+    {NaturalType::ThreeFlushes, 3, Poker::is3Flushes},
+    {NaturalType::ThreeStraights, 3, Poker::is3Straights},
 };
 
 const Natural* findNatural(NaturalType type) {

@@ -23,7 +23,7 @@ bool Shoe::isDueForShuffle(int percent) const {
 }
 
 float Shoe::decksLeft() const {
-    constexpr float kHalfDeck = poker::kDeckSize / 2;
+    constexpr float kHalfDeck = poker::kDeckSize / 2.F;
     return isUsedUp() ? 1 : std::ceil(static_cast<float>(remaining()) / kHalfDeck) / 2;
 }
 

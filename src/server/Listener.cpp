@@ -47,7 +47,8 @@ void reply(Response& response, Status status, const std::string& json) {
     response.set_content(json, "application/json; charset=utf-8");
 }
 
-httplib::Server::HandlerWithContentReader handlerOf(Endpoint endpoint, ErrorLog logError) {
+httplib::Server::HandlerWithContentReader handlerOf(const Endpoint& endpoint,
+                                                    const ErrorLog& logError) {
     return [=](const Request& request, Response& response, const ContentReader& reader) {
         try {
             reply(response, Status::Ok, endpoint(readBody(request, reader)));

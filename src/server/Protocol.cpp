@@ -55,8 +55,9 @@ public:
 
 private:
     const rapidjson::Value& member(const char* name) const {
-        require(document_.HasMember(name), name);
-        return document_[name];
+        const auto found = document_.FindMember(name);
+        require(found != document_.MemberEnd(), name);
+        return found->value;
     }
 
     static void require(bool sound, const char* name) {

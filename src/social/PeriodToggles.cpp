@@ -9,7 +9,7 @@ constexpr std::array<const char*, kPeriodCount> kPictures{
 
 }  // namespace
 
-PeriodToggles::PeriodToggles(std::function<void()> onPress) {
+PeriodToggles::PeriodToggles(const std::function<void()>& onPress) {
     MenuItems items;
     for (std::size_t i = 0; i < kPeriodCount; ++i) {
         const ButtonStyle style{.name = kPictures[i],

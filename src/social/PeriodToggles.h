@@ -12,7 +12,7 @@ namespace tavicard {
 class PeriodToggles : public Widget {
 public:
     /// `onPress` follows every press, also one on the lit tab.
-    explicit PeriodToggles(std::function<void()> onPress);
+    explicit PeriodToggles(const std::function<void()>& onPress);
 
     LeaderboardPeriod period() const { return period_; }
 

@@ -10,7 +10,7 @@ namespace {
 
 // Takes at most `most` leading characters that are among `choices`.
 std::string take(std::string_view& text, std::string_view choices, std::size_t most) {
-    const std::string taken(text.substr(0, std::min(text.find_first_not_of(choices), most)));
+    std::string taken(text.substr(0, std::min(text.find_first_not_of(choices), most)));
     text.remove_prefix(taken.size());
     return taken;
 }

@@ -9,7 +9,7 @@ namespace tavicard {
 
 /// A round machine with its cards, its sounds and the player's buttons: all that the table game and
 /// the basic-strategy trainer have in common. Its screen calls `step` in every frame.
-class BlackjackTable : public Widget, private RoundObserver {
+class BlackjackTable final : public Widget, private RoundObserver {
 public:
     BlackjackTable(House& house, bool pointDisplay);
 

@@ -22,9 +22,9 @@ bool NodeUtils::isIntersect(const Sprite& a, const Sprite& b) {
     return Rect{a.position(), a.contentSize()}.intersects({b.position(), b.contentSize()});
 }
 
-Action bounce(std::function<void()> atPeak) {
+Action bounce(const std::function<void()>& atPeak) {
     using namespace actions;
-    return sequence({scaleTo(0.1, 1, 1.5F), call(std::move(atPeak)), scaleTo(0.1, 1)});
+    return sequence({scaleTo(0.1, 1, 1.5F), call(atPeak), scaleTo(0.1, 1)});
 }
 
 }  // namespace tavicard

@@ -19,6 +19,6 @@ public:
 };
 
 /// The vertical bounce of a number that changes; `atPeak` writes the new one.
-Action bounce(std::function<void()> atPeak);
+Action bounce(const std::function<void()>& atPeak);
 
 }  // namespace tavicard

@@ -43,7 +43,7 @@ void joinArc(cairo_t* cairo, Point centre, double radius, double from, double to
 }
 
 /// `shape` as it looks when stretched and then moved.
-Shape stretched(Shape shape, Point origin, double across, double down) {
+Shape stretched(const Shape& shape, Point origin, double across, double down) {
     return [=](cairo_t* cairo) {
         cairo_save(cairo);
         cairo_translate(cairo, origin.x, origin.y);

@@ -44,7 +44,7 @@ Painter medal(Metal metal, Colour ribbon) {
     });
 }
 
-Painter seal(Metal metal, int stars, Label level) {
+Painter seal(Metal metal, int stars, const Label& level) {
     return [=](Canvas& canvas, const Variant& variant) {
         const auto placed = canvas.placedAt(canvas.centre(), kStampTilt);
         paintCoin(canvas, {}, canvas.centre().x - 5, 30, metal);

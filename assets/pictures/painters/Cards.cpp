@@ -100,10 +100,12 @@ void paintCourt(Canvas& canvas, int rank, const Suit& suit) {
 
 void paintLattice(Canvas& canvas) {
     constexpr double kPitch = 16;
-    constexpr double kReach = 10 * kPitch;
+    constexpr int kLinesEachSide = 10;
+    constexpr double kReach = kLinesEachSide * kPitch;
     for (const double turn : {35, -35}) {
         const auto turned = canvas.placedAt({}, turn);
-        for (double x = -kReach; x <= kReach; x += kPitch) {
+        for (int i = -kLinesEachSide; i <= kLinesEachSide; ++i) {
+            const double x = i * kPitch;
             canvas.stroke(line({x, -kReach}, {x, kReach}), kGold.faded(0.4), 1);
         }
     }

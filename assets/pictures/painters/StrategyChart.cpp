@@ -52,6 +52,7 @@ std::array<std::vector<Row>, 3> sections() {
     soft.push_back({"A, 8+", kAce, 8});
 
     std::vector<Row> pairs;
+    pairs.reserve(std::size(kDealerValues));
     for (const int value : kDealerValues) pairs.push_back(rowOf(value, value));
     return {hard, soft, pairs};
 }
@@ -109,7 +110,7 @@ void paintLegend(Canvas& canvas, const ChartWords& words, double top) {
 
 }  // namespace
 
-Painter strategyChart(ChartWords words) {
+Painter strategyChart(const ChartWords& words) {
     return still([=](Canvas& canvas) {
         const Box all = canvas.bounds();
         canvas.fill(rounded(all, 0), rgb(0x101C31));

@@ -19,6 +19,6 @@ struct ChartWords {
 };
 
 /// Every cell is the answer of `poker::Poker::getBlackjackStrategy` for a hand of two cards.
-Painter strategyChart(ChartWords words);
+Painter strategyChart(const ChartWords& words);
 
 }  // namespace pictures

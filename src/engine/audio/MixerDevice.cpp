@@ -67,9 +67,10 @@ Effect decode(const std::string& path, float pitch) {
     }
     const std::span source(reinterpret_cast<Frame*>(decoded->abuf), decoded->alen / sizeof(Frame));
     Effect effect;
-    effect.frames.reserve(static_cast<std::size_t>(source.size() / pitch) + 1);
-    for (double at = 0; at < source.size(); at += pitch) {
-        effect.frames.push_back(source[static_cast<std::size_t>(at)]);
+    const double step = pitch;
+    effect.frames.resize(static_cast<std::size_t>(source.size() / step));
+    for (std::size_t i = 0; i < effect.frames.size(); ++i) {
+        effect.frames[i] = source[static_cast<std::size_t>(i * step)];
     }
     if (effect.frames.empty()) return {};
     effect.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(effect.frames.data()),

@@ -27,7 +27,7 @@ using Handle = std::unique_ptr<void, void (*)(void*)>;
 
 // Setting this list makes libcurl ignore the user's own, so it has to carry that one too.
 std::string hostsWithoutProxy() {
-    const std::string loopback = "localhost,127.0.0.0/8,::1";
+    std::string loopback = "localhost,127.0.0.0/8,::1";
     for (const char* variable : {"no_proxy", "NO_PROXY"}) {
         if (const char* hosts = std::getenv(variable)) {
             return hosts == std::string_view("*") ? hosts : loopback + "," + hosts;

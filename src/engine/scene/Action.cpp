@@ -146,7 +146,7 @@ Action delay(double duration) {
         duration, [](Node&) { return [](float) {}; }, [=] { return delay(duration); });
 }
 
-Action call(std::function<void()> function) {
+Action call(const std::function<void()>& function) {
     return tween(
         0, [=](Node&) { return [=](float) { function(); }; }, [=] { return call(function); });
 }
@@ -177,13 +177,14 @@ Action sequence(std::vector<Action> steps) {
     return {duration, start, reversed};
 }
 
-Action spawn(std::vector<Action> parts) {
+Action spawn(const std::vector<Action>& parts) {
     double duration = 0;
     for (const Action& part : parts) duration = std::max(duration, part.duration);
 
     const auto start = [=](Run& run) -> Player {
         // A part that ends early goes into a sequence, which leaves it alone once it is over.
         std::vector<Player> players;
+        players.reserve(parts.size());
         for (const Action& part : parts)
             players.push_back(part.duration < duration ? sequence({part}).start(run)
                                                        : part.start(run));
@@ -204,19 +205,19 @@ Action repeatForever(Action action) {
             [once] { return repeatForever(once->reversed()); }};
 }
 
-Action easeIn(Action action, double rate) {
+Action easeIn(const Action& action, double rate) {
     return ease(action, [rate](double t) { return std::pow(t, rate); });
 }
 
-Action easeOut(Action action, double rate) {
-    return easeIn(std::move(action), 1 / rate);
+Action easeOut(const Action& action, double rate) {
+    return easeIn(action, 1 / rate);
 }
 
-Action easeBackIn(Action action) {
+Action easeBackIn(const Action& action) {
     return ease(action, backIn);
 }
 
-Action easeBackOut(Action action) {
+Action easeBackOut(const Action& action) {
     return ease(action, [](double t) { return 1 - backIn(1 - t); });
 }
 

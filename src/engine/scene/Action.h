@@ -44,24 +44,24 @@ Action fadeTo(double duration, std::uint8_t opacity);
 Action fadeIn(double duration);
 Action fadeOut(double duration);
 Action delay(double duration);
-Action call(std::function<void()> function);
+Action call(const std::function<void()>& function);
 /// Shows the frames in turn; for sprites only.
 Action animate(const std::vector<std::string>& frames, double secondsPerFrame);
 
 /// One after another; time left over from a step goes to the next.
 Action sequence(std::vector<Action> steps);
 /// All at once, until the longest ends.
-Action spawn(std::vector<Action> parts);
+Action spawn(const std::vector<Action>& parts);
 Action repeatForever(Action action);
 
 /// t^rate
-Action easeIn(Action action, double rate);
+Action easeIn(const Action& action, double rate);
 /// t^(1/rate)
-Action easeOut(Action action, double rate);
+Action easeOut(const Action& action, double rate);
 /// Draws back a little before it sets off.
-Action easeBackIn(Action action);
+Action easeBackIn(const Action& action);
 /// Overshoots a little before it settles.
-Action easeBackOut(Action action);
+Action easeBackOut(const Action& action);
 
 }  // namespace actions
 }  // namespace engine

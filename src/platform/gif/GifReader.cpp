@@ -191,7 +191,7 @@ bool GifReader::readImageData(GifImage& image) {
     if (!minimumCodeSize) return fail(kEndedEarly);
 
     LzwDecoder decoder(stream_, *minimumCodeSize);
-    const auto size = static_cast<std::size_t>(image.width * image.height);
+    const auto size = static_cast<std::size_t>(image.width) * image.height;
     image.pixels.reserve(size);
     while (image.pixels.size() < size) {
         const int index = decoder.lzwReadByte();

@@ -1,12 +1,12 @@
 #include "server/Protocol.h"
 
-#include <cmath>
-
 #include <fmt/chrono.h>
 #include <rapidjson/document.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include "server/Number.h"
 
 namespace server {
 namespace {
@@ -19,12 +19,34 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
+/// Converts numbers itself: RapidJSON's conversion reads far outside its table of powers when an
+/// exponent overflows. A number that no double can hold becomes null.
+class Document : public rapidjson::Document {
+public:
+    /// Stays null unless `body` is JSON.
+    explicit Document(std::string_view body) {
+        auto parse = [&](rapidjson::Document&) {
+            using namespace rapidjson;
+            MemoryStream bytes(body.data(), body.size());
+            return !Reader()
+                        .Parse<kParseIterativeFlag | kParseNumbersAsStringsFlag>(bytes, *this)
+                        .IsError();
+        };
+        Populate(parse);
+    }
+
+    bool RawNumber(const char* digits, rapidjson::SizeType length, bool /*copy*/) {
+        if (const auto integer = numberFrom<std::int64_t>({digits, length})) return Int64(*integer);
+        const auto real = numberFrom<double>({digits, length});
+        return real ? Double(*real) : Null();
+    }
+};
+
 /// The members of a request, each of which must be there and be of its type.
 class Members {
 public:
-    explicit Members(std::string_view body) {
-        document_.Parse<rapidjson::kParseIterativeFlag>(body.data(), body.size());
-        if (document_.HasParseError() || !document_.IsObject()) {
+    explicit Members(std::string_view body) : document_(body) {
+        if (!document_.IsObject()) {
             throw Refusal(Status::BadRequest, "the body is not a JSON object");
         }
     }
@@ -38,8 +60,7 @@ public:
 
     double seconds(const char* name) const {
         const rapidjson::Value& value = member(name);
-        require(value.IsNumber() && std::isfinite(value.GetDouble()) && value.GetDouble() >= 0,
-                name);
+        require(value.IsNumber() && value.GetDouble() >= 0, name);
         return value.GetDouble();
     }
 
@@ -64,7 +85,7 @@ private:
         if (!sound) throw Refusal(Status::BadRequest, fmt::format("missing or bad {}", name));
     }
 
-    rapidjson::Document document_;
+    Document document_;
 };
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;

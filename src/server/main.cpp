@@ -1,10 +1,10 @@
-#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include "server/Number.h"
 #include "server/Password.h"
 #include "server/Protocol.h"
 #include "server/ScoreServer.h"
@@ -50,9 +50,7 @@ void serve(ServerOptions options) {
 
 // CLI11 would read "0100" as octal and clamp a number that is too large.
 std::int64_t chipsFrom(const std::string& text) {
-    std::int64_t chips = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, chips).ptr == end && chips > 0) return chips;
+    if (const auto chips = numberFrom<std::int64_t>(text); chips > 0) return *chips;
     throw std::runtime_error("the amount must be a whole number of chips above 0");
 }
 

@@ -83,6 +83,7 @@ TEST_F(ScoreServerTest, RefusesBadScoresAndStoresNothing) {
         {"overwrite", "1", 400},
         {"finish_time", "-1", 400},
         {"finish_time", "9e308", 400},
+        {"finish_time", "0.00000000000000000001e-2147483639", 400},
         {"finish_time", "null", 400},
         {"name", "7", 400},
         {"name", "\"\xE5\xB0\"", 400},

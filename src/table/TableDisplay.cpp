@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "rules/Chance.h"
+#include "modes/CardPictures.h"
 #include "state/AudioManager.h"
 #include "state/Session.h"
 #include "state/Utils.h"
@@ -16,9 +16,7 @@ using namespace actions;
 using poker::Poker;
 
 constexpr int kLastSlot = std::tuple_size_v<CardSlots> - 1;
-constexpr Size kCard{168, 225};
 constexpr float kCardPitch = 50;
-constexpr int kTilts = 5;  // 0 to 4 degrees, either way
 
 // From the side of the screen that a row starts at.
 constexpr float kFirstCardInset = 104.375F;
@@ -32,7 +30,7 @@ constexpr Size kBanner{599, 148};
 /// On a squat screen the banker's cards move down onto the bar, out of the way of the labels.
 float bankerRow() {
     constexpr float kLabelsHeight = 145;
-    return std::min(kBankerRow, visibleArea().top() - kLabelsHeight - kCard.height / 2);
+    return std::min(kBankerRow, visibleArea().top() - kLabelsHeight - kCardSize.height / 2);
 }
 
 /// The bubble follows them only as far as the banner and the shoe's counter leave it room.
@@ -64,13 +62,13 @@ const Call& callFor(BlackjackHandResult result) {
 
 std::string frameOf(int slot) {
     if (slot == kEmptySlot) return "transparent.png";
-    return slot == kFaceDown ? "cardBackground.png" : fmt::format("card{}.png", slot);
+    return slot == kFaceDown ? kCardBack : cardFace(slot);
 }
 
 auto addCards(Widget& screen, Vec2 leftmost) {
     std::array<Sprite*, kLastSlot + 1> row{};
     for (Sprite*& card : row) {
-        card = screen.addScaledSprite(frameOf(kFaceDown), kCard, leftmost);
+        card = screen.addScaledSprite(kCardBack, kCardSize, leftmost);
         leftmost.x += kCardPitch;
     }
     return row;
@@ -85,11 +83,6 @@ template <class Bubble>
 Bubble* addBubble(Widget& screen) {
     const auto bubble = Bubble::create();
     return screen.addChild(bubble ? bubble : std::make_shared<Bubble>(), {}, 2);
-}
-
-float randomTilt() {
-    const auto degrees = static_cast<float>(randomBelow(kTilts));
-    return randomBelow(2) == 1 ? degrees : -degrees;
 }
 
 /// How far a row reaches beyond its first card.

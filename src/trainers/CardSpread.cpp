@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
-#include "rules/Chance.h"
+#include "modes/CardPictures.h"
 #include "state/AudioManager.h"
 #include "trainers/CountText.h"
 
@@ -13,13 +11,10 @@ namespace {
 
 using namespace actions;
 
-constexpr const char* kCardBack = "cardBackground.png";
-constexpr Size kCardSize{168, 225};
 constexpr int kCardsPerRow = 6;
 constexpr float kColumnPitch = 56.25F;
 constexpr float kMiddleY = 130;
 constexpr float kHeadUpHeight = 100;
-constexpr int kMostTilt = 4;
 
 constexpr double kFlightSeconds = 1;
 constexpr double kHalfFlipSeconds = 0.5;
@@ -44,11 +39,6 @@ Vec2 placeOf(int index, int count) {
     const int columns = std::min(count, kCardsPerRow);
     const float column = static_cast<float>(index % columns) - static_cast<float>(columns - 1) / 2;
     return {column * kColumnPitch, rowY(index / kCardsPerRow, (count - 1) / kCardsPerRow)};
-}
-
-float randomTilt() {
-    const auto degrees = static_cast<float>(randomBelow(kMostTilt + 1));
-    return randomBelow(2) == 1 ? degrees : -degrees;
 }
 
 /// `onEdge` changes the picture while the card is seen from its edge.
@@ -92,7 +82,7 @@ void CardSpread::deal(const poker::Cards& cards, const DrillRound& round,
 
 Action CardSpread::deliverCard(Place place, int card, Vec2 target, const DrillRound& round) {
     const auto showFace = [place, card] {
-        place.card->setSpriteFrame(fmt::format("card{}.png", card));
+        place.card->setSpriteFrame(cardFace(card));
         AudioManager::getInstance().playEffect("PlayingCards_DealFlip_01.mp3");
     };
     const auto showHint = [place, card, target] {

@@ -64,6 +64,7 @@ void BlackjackTable::onCue(Cue cue) {
             play(kFlipSound);
             display_.showPlayerPoints();
             break;
+        case Cue::HandSplit:
         case Cue::RoundClosed:
         case Cue::GameOver: break;
     }

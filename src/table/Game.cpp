@@ -31,6 +31,19 @@ struct Applause {
 // In the order of the payouts.
 constexpr Applause kApplause[] = {{}, {"win1.mp3"}, {"win3.mp3", "x 2"}, {"win2.mp3", "x 1.5"}};
 
+/// Beside the count, or under it on a tall screen, which is too narrow for both.
+float bonusRow() {
+    const float fromTop = Utils::heightToWidthGreaterThan2() ? kCountFromTop + kLine : 2 * kLine;
+    return visibleArea().top() - fromTop;
+}
+
+/// On a tall screen the shoe's counter shrinks into the room that five banker's cards leave it.
+float shoeCounterWidth() {
+    constexpr float kCardsAndMargin = 412;
+    const float width = visibleArea().size.width;
+    return Utils::heightToWidthGreaterThan2() ? width - kCardsAndMargin : width / 2;
+}
+
 }  // namespace
 
 Game::Game() : ModeScreen(kTags), house_(Session::getInstance().player.balance) {}
@@ -62,7 +75,9 @@ void Game::addLabels() {
         "", {.font = kTextFont, .size = 36, .box = half, .align = Align::Left, .color = kGreen},
         {10 - width / 4, top - kLine}, 1);
     countLabel_ = addLabel("", {kTextFont, 36, whole, Align::Left}, {80, top - kCountFromTop}, 1);
-    shoeLabel_ = addLabel("", {kTextFont, 36, half, Align::Right}, {width / 4 - 10, 211}, 1);
+    const Size shoe{shoeCounterWidth(), kLine};
+    shoeLabel_ =
+        addLabel("", {kTextFont, 36, shoe, Align::Right}, {(width - shoe.width) / 2 - 10, 211}, 1);
     bonusLabel_ = addLabel(
         "",
         {.font = kDisplayFont, .size = 42, .box = whole, .align = Align::Right, .color = kGreen},
@@ -98,6 +113,8 @@ void Game::onCue(Cue cue) {
             updateLabels();
             updateInfoButton();
             break;
+        // The next refresh fades it in again, for the new hand.
+        case Cue::HandSplit: infoButton_->setVisible(false); break;
         case Cue::RoundOpened: showBalance(false); break;
         case Cue::RoundClosed: Session::getInstance().save(); break;
         case Cue::GameOver: processGameOver(); break;
@@ -125,7 +142,8 @@ void Game::updateLabels() {
     shoeLabel_->setString(fmt::format("{}/{}", shoe.remaining(), shoe.size()));
 }
 
-// The chart is on offer only while there is a decision to make.
+// The chart is on offer only while there is a decision to make, and the cursor never points at a
+// button that is not there.
 void Game::updateInfoButton() {
     const bool offered = table_->round().isPlayersTurn() && !isSideMenuOpen();
     if (offered == infoButton_->isVisible()) return;
@@ -144,7 +162,7 @@ void Game::showBalance(bool animate) {
 
 void Game::showBonus(std::string text) {
     bonusLabel_->setString(std::move(text));
-    bonusLabel_->setPosition({90, visibleArea().top() - 2 * kLine});
+    bonusLabel_->setPosition({90, bonusRow()});
     bonusLabel_->setOpacity(255);
     bonusLabel_->runAction(sequence({easeBackOut(moveBy(0.5, {-100, 0})), delay(1), fadeOut(0.5)}));
 }

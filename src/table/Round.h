@@ -6,7 +6,7 @@
 
 namespace tavicard {
 
-/// Each state but `Idle`, `WaitAction` and `WaitGameOver` names the step that comes next.
+/// A state names the step that comes next. `Idle`, `WaitAction` and `WaitGameOver` have none.
 enum class RoundState {
     Idle,
     Start,
@@ -29,7 +29,8 @@ enum class RoundState {
     PlayerBlackjackAfterBankerOpenWait,
     PlayerSurrender,
     PlayerSurrenderWait,
-    Result = 22,
+    PlayerAction,  ///< Reserved: no step leads here.
+    Result,
     ResultWait,
     Score,
     GameOver,

@@ -169,6 +169,7 @@ RoundMachine::Next RoundMachine::doubleDown() {
 RoundMachine::Next RoundMachine::split() {
     Hand second{.cards = {currentHand().cards.back()}};
     currentHand().cards.pop_back();
+    observer_.onCue(Cue::HandSplit);
     refresh();
     round_.hands.push_back(std::move(second));
     house_.deliverPlayerCard(currentHand().cards);

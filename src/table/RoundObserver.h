@@ -13,6 +13,7 @@ enum class Cue {
     CardLaid,
     BankerShown,
     HandShown,
+    HandSplit,
     TurnEnded,
     RoundClosed,
     GameOver,

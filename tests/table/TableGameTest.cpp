@@ -139,7 +139,9 @@ TEST_F(TableGameTest, CallsEveryResultAndPaysIt) {
 
 TEST_F(TableGameTest, ShowsSplitHandsInTurnAndTheNewestFiveCards) {
     sitDown("2 2 2  3 4 A 5 2  K  3 2 4 A 6");
+    wait(6);
     play("split");
+    EXPECT_EQ(pictures("info_button").size(), 1U) << "the chart's fades in anew";
     EXPECT_THAT(watchUntil("2 | 2 3"), ElementsAre("2 | 2 #", "2 | 2 3"));
     EXPECT_THAT(texts(), Contains("1/2"));
     for (int i = 0; i < 4; ++i) play("hit");
@@ -161,6 +163,26 @@ TEST_F(TableGameTest, ShowsSplitHandsInTurnAndTheNewestFiveCards) {
     EXPECT_THAT(texts(), Not(Contains("2/2")));
     launchToMenu();
     EXPECT_EQ(balance(), 9'800);
+}
+
+TEST_F(TableGameTest, ATallScreenKeepsTheBonusAndTheShoesCounterClear) {
+    launchToMenu({}, support::kTallScreen);
+    sitDown("6 5 2 T  3 4 2 6");
+    play("double");
+    waitUntil([this] { return showsText("x 2"); });
+
+    const auto find = [this](std::string_view part) {
+        for (const drive::Shown& node : driver().shown())
+            if (node.content.find(part) != std::string::npos) return node;
+        throw std::runtime_error("not shown: " + std::string(part));
+    };
+    EXPECT_GE(find("RC:").centre.y - find("x 2").centre.y, 42);
+    float cardsEnd = 0;
+    for (const drive::Shown& node : driver().shown())
+        if (node.content.starts_with("card") && node.centre.y > 700)
+            cardsEnd = std::max(cardsEnd, node.centre.x + node.size.width / 2);
+    const drive::Shown counter = find("/312");
+    EXPECT_GT(counter.centre.x - counter.size.width / 2, cardsEnd);
 }
 
 TEST_F(TableGameTest, WaitsForABetUnitAndOffersAThousandth) {

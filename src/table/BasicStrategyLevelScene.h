@@ -8,6 +8,9 @@ namespace tavicard {
 class BasicStrategyLevelScene : public LevelChooser {
 public:
     static std::shared_ptr<Scene> createScene() { return Scene::with<BasicStrategyLevelScene>(); }
+    static std::shared_ptr<BasicStrategyLevelScene> create() {
+        return make<BasicStrategyLevelScene>();
+    }
     BasicStrategyLevelScene();
 
     /// Writes the level's run into the session's `trainingMode`.

@@ -12,6 +12,7 @@ namespace tavicard {
 class Game : public ModeScreen {
 public:
     static std::shared_ptr<Scene> createScene() { return Scene::with<Game>(); }
+    static std::shared_ptr<Game> create() { return make<Game>(); }
     Game();
 
     bool init() override;

@@ -8,6 +8,9 @@ namespace tavicard {
 class RunningCountLevelScene : public LevelChooser {
 public:
     static std::shared_ptr<Scene> createScene() { return Scene::with<RunningCountLevelScene>(); }
+    static std::shared_ptr<RunningCountLevelScene> create() {
+        return make<RunningCountLevelScene>();
+    }
     RunningCountLevelScene();
 
     /// Writes the level's run into the session's `runningCountGameScheme`.

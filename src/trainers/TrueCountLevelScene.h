@@ -8,6 +8,7 @@ namespace tavicard {
 class TrueCountLevelScene : public LevelChooser {
 public:
     static std::shared_ptr<Scene> createScene() { return Scene::with<TrueCountLevelScene>(); }
+    static std::shared_ptr<TrueCountLevelScene> create() { return make<TrueCountLevelScene>(); }
     TrueCountLevelScene();
 
     /// Writes the level's run into the session's `trueCountGameScheme`.

@@ -186,6 +186,8 @@ void MainScene::popWorldLeaderboard(int tableSchemeId) {
 }
 
 void MainScene::popBuyChips() {
+    if (popups().isOpen(menuPopup::kBuyChips)) return;
+    MenuRewards::removeRewardedVideoHandlers();
     BuyChipsPopup::open(popups(), menuPopup::kBuyChips, *playerTop_);
 }
 

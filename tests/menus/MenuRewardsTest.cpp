@@ -66,6 +66,14 @@ TEST_F(MenuRewardsTest, ThePrizesComeSeventyTwentyAndTenTimesInAHundred) {
     EXPECT_EQ(pictures("popup").size(), 1);
 }
 
+TEST_F(MenuRewardsTest, TheMenuHearsOfRewardsAgainAfterTheShop) {
+    launchWithVideo();
+    pressAndSettle("buy_button");
+    pressAndSettle("back_button");
+    PaymentManager::getInstance().onRewardReceived();
+    EXPECT_TRUE(showsText("You won"));
+}
+
 TEST_F(MenuRewardsTest, AnOfferWithItsBoxStoresTheBox) {
     launchWithVideo();
     menu().rewards().popAskRewardGraph(BannerType::MenuRewardedVideo, true);

@@ -127,7 +127,7 @@ void MainScene::setUpCoupons() {
 }
 
 void MainScene::updateScreen() {
-    playerTop_->showUser();
+    updatePlayerTop();
     updateMenu();
 }
 

@@ -3,6 +3,7 @@
 #include "menus/MenuPrompts.h"
 #include "widgets/PlayerTopSprite.h"
 #include "widgets/Screen.h"
+#include "widgets/Spinner.h"
 
 namespace tavicard {
 
@@ -32,6 +33,7 @@ public:
     static std::shared_ptr<Scene> createScene(StartTag startTag = StartTag::Nothing) {
         return Scene::with<MainScene>(startTag);
     }
+    static std::shared_ptr<MainScene> create() { return make<MainScene>(StartTag::Nothing); }
     explicit MainScene(StartTag startTag);
 
     bool init() override;
@@ -43,7 +45,10 @@ public:
     void popBuyChips();
     /// Adds a second cat, which offers an advertisement. The menu has none at present.
     void setUpPotatoButton();
-    /// Shows the user, the language and the video on offer as they are now.
+    void updatePlayerTop() { playerTop_->showUser(); }
+    /// Shows the language and the video on offer as they are now.
+    void updateMenu();
+    /// Both of these.
     void updateScreen();
 
     MenuRewards& rewards() { return rewards_; }
@@ -60,7 +65,6 @@ private:
     void setUpCat();
     void setUpModeButtons();
     void setUpCoupons();
-    void updateMenu();
     void showNewBalance();
 
     StartTag startTag_;

@@ -10,6 +10,7 @@
 #include "platform/Endpoints.h"
 #include "state/LanguageManager.h"
 #include "state/Session.h"
+#include "widgets/Spinner.h"
 
 namespace tavicard {
 namespace {
@@ -54,10 +55,7 @@ std::string blogArticle() {
 }  // namespace
 
 MenuPrompts::MenuPrompts(Widget& menu, PopupPresenter& popups, MenuRewards& rewards)
-    : menu_(menu),
-      popups_(popups),
-      rewards_(rewards),
-      yellowSpinner_(menu, {.position = {0, -350}, .z = menuPopup::kSpinnerDepth}) {}
+    : menu_(menu), popups_(popups), rewards_(rewards) {}
 
 void MenuPrompts::greet(bool videoRequested) {
     Session& session = Session::getInstance();
@@ -128,10 +126,13 @@ void MenuPrompts::popLoadingAD() {
         popups_.tell(menuPopup::kLoadingAd, LanguageManager::getString("Loading AD iPhone"));
     if (!notice) return;
     notice->setButtonVisible(false);
-    yellowSpinner_.show();
-    const auto onTimeout = [this, notice] {
+    // It keeps its place on the panel where the screen's shape makes that smaller.
+    Spinner spinner(
+        menu_, {.position = {0, -350 * notice->fittingScale()}, .z = menuPopup::kSpinnerDepth});
+    spinner.show();
+    const auto onTimeout = [this, notice, spinner]() mutable {
         popups_.closeLayer(*notice);
-        yellowSpinner_.hide();
+        spinner.hide();
     };
     menu_.runAction(
         actions::sequence({actions::delay(kLoadingAdSeconds), actions::call(onTimeout)}));

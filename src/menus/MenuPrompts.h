@@ -1,7 +1,6 @@
 #pragma once
 
 #include "menus/MenuRewards.h"
-#include "widgets/Spinner.h"
 
 namespace tavicard {
 
@@ -35,7 +34,6 @@ private:
     Widget& menu_;
     PopupPresenter& popups_;
     MenuRewards& rewards_;
-    Spinner yellowSpinner_;
 };
 
 }  // namespace tavicard

@@ -62,11 +62,6 @@ void afterChoosing(Option& option, std::function<void()> effect) {
 
 }  // namespace
 
-void defaultToEnglish() {
-    if (settings().language == Language::Unset) settings().language = Language::English;
-    if (settings().voice_over == VoiceOver::Unset) settings().voice_over = VoiceOver::English;
-}
-
 std::vector<Option> languages(std::size_t most) {
     return optionsFor(settings().language, kLanguages, most, Option::Picture::Fixed);
 }

@@ -11,9 +11,6 @@ namespace options {
 inline constexpr std::size_t kMain = 3;
 inline constexpr std::size_t kAll = SIZE_MAX;
 
-/// Makes English of a language or a voice that has not been chosen yet. Does not save.
-void defaultToEnglish();
-
 std::vector<Option> languages(std::size_t most);
 /// The main languages, each of which also chooses its own voice.
 std::vector<Option> languagesWithVoices();

@@ -1,11 +1,12 @@
 #include "menus/SettingsPopup.h"
 
 #include "menus/SettingsOptions.h"
+#include "state/Session.h"
 
 namespace tavicard {
 
 SettingsPopup::SettingsPopup(Manner manner) : OptionsPopup(manner) {
-    options::defaultToEnglish();
+    Session::getInstance().settings.defaultToEnglish();
 }
 
 void SettingsPopup::addSections(Sections at, std::size_t mostChoices) {

@@ -24,7 +24,8 @@ bool AdvertisementPopup::init() {
     nextButton_->setVisible(false);
     messageLabel_ = addLabel(
         LanguageManager::getString("Synchronizing..."),
-        {.font = kTextFont, .size = 28, .box = {640, 40}, .color = kPaleYellow}, kButtonRow);
+        {.font = kTextFont, .size = 28, .box = {640, 40}, .color = kPaleYellow, .shadow = false},
+        kButtonRow);
 
     adRequestTime_ = engine::now();
     scheduleUpdate(kUpdatePriority);

@@ -14,6 +14,11 @@ struct Settings {
     static Settings& getInstance();
 
     void setLanguage(Language value) { language = value; }
+    /// Makes English of a language or a voice that has not been chosen yet.
+    void defaultToEnglish() {
+        if (language == Language::Unset) language = Language::English;
+        if (voice_over == VoiceOver::Unset) voice_over = VoiceOver::English;
+    }
 
     bool operator==(const Settings&) const = default;
 

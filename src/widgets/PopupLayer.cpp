@@ -4,19 +4,9 @@
 #include "widgets/PopupSprite.h"
 
 namespace tavicard {
-namespace {
-
-void defaultToEnglish(Settings& settings) {
-    if (settings.language == Settings::Language::Unset)
-        settings.language = Settings::Language::English;
-    if (settings.voice_over == Settings::VoiceOver::Unset)
-        settings.voice_over = Settings::VoiceOver::English;
-}
-
-}  // namespace
 
 PopupLayer::PopupLayer(Mode mode, std::string text) {
-    defaultToEnglish(Session::getInstance().settings);
+    Session::getInstance().settings.defaultToEnglish();
     loadSheets(PixelFormat::RGBA4444, {"settings", "popup"});
     addPanel();
     addRow(mode == Mode::YesNo ? MenuItems{makeAnswer("yes_button", PopupSprite::kYes),

@@ -9,6 +9,7 @@
 #include "menus/StartScene.h"
 #include "menus/TemplateScenes.h"
 #include "menus/ThankYouScene.h"
+#include "platform/AdvertisementPopup.h"
 #include "social/BuyChipsPopup.h"
 #include "social/GameOverLayer.h"
 #include "social/NewRecordLayer.h"
@@ -51,6 +52,7 @@ const std::map<std::string, std::function<std::shared_ptr<Scene>()>> kScreens{
      }},
     {"LanguageScene", LanguageScene::createScene},
     {"MainScene", [] { return MainScene::createScene(); }},
+    {"AdvertisementPopup", [] { return onFelt(make<AdvertisementPopup>()); }},
     {"ThankYouScene", ThankYouScene::createScene},
     {"HelloWorld", HelloWorld::createScene},
     {"Leaderboard", Leaderboard::createScene},

@@ -17,6 +17,19 @@ protected:
     }
 };
 
+TEST_F(MainSceneTest, EachModeButtonLeadsToItsMode) {
+    launchToLogo();
+    for (const auto& [button, scene] :
+         {std::pair{"basic_strategy_training_button", "BasicStrategyLevelScene"},
+          {"running_count_training_button", "RunningCountLevelScene"},
+          {"true_count_training_button", "TrueCountLevelScene"},
+          {"enter_game_button", "Game"}}) {
+        comeHome();
+        press(button);
+        EXPECT_EQ(sceneName(), scene);
+    }
+}
+
 TEST_F(MainSceneTest, TheBackKeyAsksOnceAndYesLeadsToTheGoodbye) {
     launchWithVideo();
     driver().back();

@@ -95,6 +95,16 @@ TEST_F(MenuPromptsTest, TheLikeQuestionReturnsUntilTheUserGivesAnOpinion) {
     }
 }
 
+TEST_F(MenuPromptsTest, TheLoadingSpinnerStaysInsideASmallerPanel) {
+    launchWithVideo({}, support::kTallScreen);
+    menu().prompts().popLoadingAD();
+    const drive::Shown spinner = pictures("spin22").at(0);
+    settle();
+    const drive::Shown panel = pictures("popup").at(0);
+    EXPECT_GT(spinner.centre.y - spinner.size.height / 2,
+              panel.centre.y - panel.size.height / 2 + 20);
+}
+
 TEST_F(MenuPromptsTest, TheLoadingNoticeClosesItselfAfterTenSeconds) {
     launchWithoutVideo();
     PaymentManager::getInstance().isTrackingEnabledRequest = [] { return false; };

@@ -6,6 +6,9 @@
 namespace tavicard {
 
 bool ThankYouScene::init() {
+    loadSheets(PixelFormat::RGB565, {"main"});
+    addBackground("main_background.png");
+
     const auto popup = PopupSprite::create(
         PopupSprite::Mode::OneButton,
         LanguageManager::getString("Thank you for playing our game.  Have a nice day."));

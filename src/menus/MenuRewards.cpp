@@ -105,6 +105,7 @@ void MenuRewards::popNoReward() {
 }
 
 void MenuRewards::popReward() {
+    if (popups_.isOpen(menuPopup::kReward)) return;  // The prize on show is the one to pay.
     const std::int64_t chips = Session::getInstance().pendingRewardAmount = drawPrize();
     popups_.tell(menuPopup::kReward,
                  LanguageManager::format("Random reward message", moneyText(chips)),

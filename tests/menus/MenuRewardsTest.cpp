@@ -62,8 +62,22 @@ TEST_F(MenuRewardsTest, ThePrizesComeSeventyTwentyAndTenTimesInAHundred) {
         engine::setRandomSource([draw = draw] { return draw; });
         PaymentManager::getInstance().onRewardReceived();
         EXPECT_EQ(session().pendingRewardAmount, chips) << draw;
+        settle();
+        pressAndSettle("back_button");
     }
-    EXPECT_EQ(pictures("popup").size(), 1);
+}
+
+TEST_F(MenuRewardsTest, ARewardReportedTwicePaysThePrizeOnShow) {
+    launchWithVideo();
+    for (const int draw : {90, 0}) {
+        engine::setRandomSource([draw] { return draw; });
+        PaymentManager::getInstance().onRewardReceived();
+    }
+    settle();
+    EXPECT_TRUE(showsText("won $1,000,000"));
+    pressAndSettle("back_button");
+    EXPECT_FALSE(shows("popup"));
+    EXPECT_EQ(session().player.balance, 1'010'000);
 }
 
 TEST_F(MenuRewardsTest, TheMenuHearsOfRewardsAgainAfterTheShop) {

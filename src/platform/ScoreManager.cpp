@@ -9,6 +9,7 @@
 #include "platform/Endpoints.h"
 #include "platform/ResultEvent.h"
 #include "state/Json.h"
+#include "state/Session.h"
 #include "state/Utils.h"
 
 namespace tavicard {
@@ -75,6 +76,12 @@ int rankIn(const std::vector<Score>& list, const Score& score) {
     return static_cast<int>(beaten - list.begin()) + 1;
 }
 
+void credit(std::int64_t chips) {
+    if (chips < 1) return;
+    Session::getInstance().addChips(chips);
+    Session::getInstance().save();
+}
+
 }  // namespace
 
 void ScoreManager::refresh(int gameId, int tableSchemeId, std::string_view signature) {
@@ -95,7 +102,9 @@ void ScoreManager::publishScore(int gameId, int tableSchemeId, const Score& scor
 
 void ScoreManager::redeemCoupon(std::string_view code) {
     post("api/v1/coupon", jsonFromCode(code), [this](const HttpResponse& reply) {
-        announce(ON_COUPON_REDEEMED, reply.isOk() && amountFromJson(reply.body, couponAmount));
+        const bool accepted = reply.isOk() && amountFromJson(reply.body, couponAmount);
+        if (accepted) credit(couponAmount);
+        announce(ON_COUPON_REDEEMED, accepted);
     });
 }
 

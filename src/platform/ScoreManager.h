@@ -23,6 +23,7 @@ public:
     /// With `overwrite` the score replaces this signature's earlier one on that board.
     void publishScore(int gameId, int tableSchemeId, const Score& score, std::string_view signature,
                       bool overwrite);
+    /// Credits the chips and saves, whether or not anyone still listens: a coupon pays only once.
     void redeemCoupon(std::string_view code);
 
     /// Where `score` would stand in the lists held; nowhere if they are a day old or more.
@@ -42,7 +43,7 @@ public:
     ScoreLists scoreLists;
     /// The last board read of the table game.
     ScoreLists balanceLists;
-    /// The chips of the last coupon that was redeemed. The listener credits them.
+    /// The chips of the last coupon that was redeemed.
     std::int64_t couponAmount = 0;
     double lastRefreshTime = 0;
 

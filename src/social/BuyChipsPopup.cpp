@@ -73,12 +73,20 @@ void BuyChipsPopup::onBuyChipsButton(Tier tier) {
 void BuyChipsPopup::onPaymentDone(bool paid) {
     spinner_.hide();
     chipsChanged = paid;
-    if (paid) backButton_->activate();
+    if (paid) leave();
 }
 
 void BuyChipsPopup::onCouponAnswer(CouponPrompt::Outcome outcome) {
     if (outcome != CouponPrompt::Outcome::Refused) chipsChanged = true;
-    backButton_->activate();
+    leave();
+}
+
+// A reward that is still on show must not vanish with the shop.
+void BuyChipsPopup::leave() {
+    if (Popup* reward = popups_.find(kRewardTag); reward && !isClosing())
+        onRewardButton(*reward);
+    else
+        backButton_->activate();
 }
 
 void BuyChipsPopup::playVideo() {

@@ -28,6 +28,7 @@ private:
     void onBuyChipsButton(BuyChipsSprite::Tier tier);
     void onPaymentDone(bool paid);
     void onCouponAnswer(CouponPrompt::Outcome outcome);
+    void leave();
     void playVideo();
     void popReward();
     void onRewardButton(Popup& reward);

@@ -3,20 +3,8 @@
 #include "bridge/PaymentManager.h"
 #include "platform/ResultEvent.h"
 #include "platform/ScoreManager.h"
-#include "state/Session.h"
 
 namespace tavicard {
-
-namespace {
-
-CouponPrompt::Outcome credit(std::int64_t chips) {
-    if (chips < 1) return CouponPrompt::Outcome::Worthless;
-    Session::getInstance().addChips(chips);
-    Session::getInstance().save();
-    return CouponPrompt::Outcome::Credited;
-}
-
-}  // namespace
 
 CouponPrompt* CouponPrompt::addTo(Widget& screen, Spinner& spinner, Handler onAnswer) {
     return screen.addChild(make<CouponPrompt>(spinner, std::move(onAnswer), EmptyCode::Ignored),
@@ -57,7 +45,9 @@ void CouponPrompt::onTextReceived(const std::string& code) {
 void CouponPrompt::onCouponRedeemed(bool accepted) {
     spinner_.hide();
     stopListening(ScoreManager::ON_COUPON_REDEEMED);
-    onAnswer_(accepted ? credit(ScoreManager::getInstance().couponAmount) : Outcome::Refused);
+    if (!accepted) return onAnswer_(Outcome::Refused);
+    onAnswer_(ScoreManager::getInstance().couponAmount > 0 ? Outcome::Credited
+                                                           : Outcome::Worthless);
 }
 
 }  // namespace tavicard

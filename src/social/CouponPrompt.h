@@ -9,9 +9,8 @@
 
 namespace tavicard {
 
-/// Takes a code from the platform's text prompt, redeems it on the score server, credits its chips
-/// and saves. It is a child of its owner, so an answer that comes after the owner has gone credits
-/// nothing.
+/// Takes a code from the platform's text prompt, has it redeemed and tells its owner how that went.
+/// It is a child of its owner, so an answer that comes after the owner has gone is told to nobody.
 class CouponPrompt : public Widget {
 public:
     enum class Outcome {

@@ -94,7 +94,7 @@ TEST_F(ShopTest, ACouponNeitherTakesChipsNorOverflows) {
     }
 }
 
-TEST_F(ShopTest, AnswersThatComeAfterClosingReachNoShopButAPurchaseIsStillPaid) {
+TEST_F(ShopTest, AnswersThatComeAfterClosingReachNoShopButAreStillPaid) {
     openShop();
     platform().pay = [](PaymentType) {};
     FakeHttp& network = FakeHttp::install();
@@ -108,7 +108,16 @@ TEST_F(ShopTest, AnswersThatComeAfterClosingReachNoShopButAPurchaseIsStillPaid) 
     network.answerAll(FakeHttp::reply(R"({"amount":5000})"));
     platform().process(PaymentType::Chips1M, PaymentManager::kPaymentSucceeded);
     settle();
-    EXPECT_EQ(user().balance, kChips + 1'000'000);
+    EXPECT_EQ(user().balance, kChips + 1'005'000);
+}
+
+TEST_F(ShopTest, ARewardOnShowIsPaidWhenALatePurchaseClosesTheShop) {
+    openShop();
+    platform().onRewardReceived();
+    platform().process(PaymentType::Chips1M, PaymentManager::kPaymentSucceeded);
+    settle();
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(user().balance, kChips + 1'100'000);
 }
 
 TEST_F(ShopTest, TheFreeChipsArePaidOnceAndThenCountDown) {

@@ -32,6 +32,10 @@ constexpr std::array kFileSuffixes{"", "-wal", "-shm", "-journal"};
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 constexpr int kBusyTimeoutMs = 100;
 
+struct NoRoom : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -65,12 +69,16 @@ std::string setDatabaseAside(const std::string& path) {
 
 class KeyValueStore::Database {
 public:
-    explicit Database(std::string path) : path_(std::move(path)) {
+    /// Sharing the file with other programs takes an index of the log on the disk.
+    enum class Access { Shared, Exclusive };
+
+    explicit Database(std::string path, Access access = Access::Shared) : path_(std::move(path)) {
         connect();
+        if (access == Access::Exclusive) execute("PRAGMA locking_mode = EXCLUSIVE");
         // Should the file prove damaged, closing it must not write to it.
         setCheckpointOnClose(false);
         checkIntegrity();
-        require(sqlite3_exec(connection_.get(), kSetUp, nullptr, nullptr, nullptr));
+        execute(kSetUp);
         select_ = prepare(kSelect);
         upsert_ = prepare(kUpsert);
         begin_ = prepare("BEGIN IMMEDIATE");
@@ -110,6 +118,10 @@ private:
         sqlite3_busy_timeout(connection, kBusyTimeoutMs);
     }
 
+    void execute(const char* sql) {
+        require(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+    }
+
     void setCheckpointOnClose(bool on) {
         sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, !on, nullptr);
     }
@@ -127,6 +139,7 @@ private:
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) {
             throw Damaged(line);
         }
+        if (code == SQLITE_FULL || code == SQLITE_IOERR) throw NoRoom(line);
         throw std::runtime_error(line);
     }
 
@@ -174,7 +187,12 @@ KeyValueStore::~KeyValueStore() = default;
 std::optional<std::string> KeyValueStore::open(const std::string& path) {
     const auto connect = [&] {
         createPrivately(path);
-        database_ = std::make_unique<Database>(path);
+        try {
+            database_ = std::make_unique<Database>(path);
+        } catch (const NoRoom& trouble) {
+            logLine(trouble.what());
+            database_ = std::make_unique<Database>(path, Database::Access::Exclusive);
+        }
     };
     try {
         connect();

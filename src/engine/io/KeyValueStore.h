@@ -32,6 +32,7 @@ public:
 
     /// Opens or creates the file, for its owner's eyes only. A damaged file is set aside and an
     /// empty one takes its place; the answer is then the path where the damaged one lies.
+    /// A file that exists opens on a full disk too.
     /// Throws `std::runtime_error`, with a line for the player, if it cannot be opened or written.
     std::optional<std::string> open(const std::string& path);
 

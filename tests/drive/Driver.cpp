@@ -50,7 +50,7 @@ std::optional<Shown> describe(const engine::Node& node, const engine::DrawState&
 }  // namespace
 
 Driver::Driver(const Options& options) {
-    engine::Clock::getInstance().freezeAt(engine::Clock::systemTime());
+    engine::Clock::getInstance().freezeAt(options.startTime.value_or(engine::Clock::systemTime()));
     if (options.seed) engine::seedRandom(*options.seed);
     engine::audio().onPlay = [this](std::string_view name) { sounds_.emplace_back(name); };
     launch_ = std::make_unique<tavicard::Launch>(tavicard::LaunchOptions{

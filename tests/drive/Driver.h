@@ -31,6 +31,8 @@ public:
         std::optional<std::uint32_t> seed;
         engine::Size size{640, 1136};
         std::string serverUrl;
+        /// Where the virtual clock starts, if not at the real time.
+        std::optional<double> startTime;
     };
 
     static constexpr double kFrameSeconds = 1.0 / 60;

@@ -1,14 +1,13 @@
-#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace engine {
 namespace {
@@ -16,21 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using Transaction = KeyValueStore::Transaction;
-
-/// No file can grow beyond `bytes` while this lives.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 class KeyValueStoreTest : public support::EngineTest {
 protected:
@@ -96,7 +80,7 @@ TEST_F(KeyValueStoreTest, AFullDiskLosesTheWholeTransactionAndNothingElse) {
         std::string logged;
         setLogSink([&](std::string_view line) { logged += line; });
         {
-            const FullDisk disk(200'000);
+            const support::FullDisk disk(200'000);
             const Transaction transaction;
             store().setString("a", "new");
             store().setString("big", huge.substr(0, size));
@@ -172,7 +156,7 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeOpenedOrWrittenIsAnError) {
     };
     EXPECT_THAT([&] { store().open(folder / "absent/state.db"); }, failsNaming("absent/state.db"));
     const auto openOnFullDisk = [&] {
-        const FullDisk disk(0);
+        const support::FullDisk disk(0);
         store().open(folder / "new.db");
     };
     EXPECT_THAT(openOnFullDisk, failsNaming("new.db"));

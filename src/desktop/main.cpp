@@ -6,10 +6,8 @@
 #include <SDL_misc.h>
 
 #include "desktop/CommandLine.h"
+#include "desktop/Devices.h"
 #include "desktop/Launch.h"
-#include "engine/app/Window.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/MixerDevice.h"
 #include "engine/core/Log.h"
 
 namespace tavicard {
@@ -26,12 +24,6 @@ std::string defaultDataFolder() {
     if (const auto data = folderIn("XDG_DATA_HOME"); data.is_absolute()) return data / kProgramName;
     const auto home = folderIn("HOME");
     return home.empty() ? "" : home / ".local/share" / kProgramName;
-}
-
-std::unique_ptr<engine::View> openWindowAndSound(std::optional<engine::Size> size) {
-    auto window = engine::Window::open(AppDelegate::kViewName, size);
-    engine::audio().setDevice(engine::makeMixerDevice());
-    return window;
 }
 
 void play(int argc, char** argv) {

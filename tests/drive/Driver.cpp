@@ -49,15 +49,25 @@ std::optional<Shown> describe(const engine::Node& node, const engine::DrawState&
 
 }  // namespace
 
+bool Shown::isPicture(std::string_view name) const {
+    std::string_view frame = content;
+    if (kind != Kind::Sprite || !frame.ends_with(".png")) return false;
+    frame.remove_suffix(4);
+    const auto isNamed = [name](std::string_view stem) {
+        return stem.starts_with(name) && (stem == name || stem.substr(name.size()) == "_off");
+    };
+    return isNamed(frame) || (frame.size() > 2 && frame[1] == '_' && isNamed(frame.substr(2)));
+}
+
 Driver::Driver(const Options& options) {
     engine::Clock::getInstance().freezeAt(options.startTime.value_or(engine::Clock::systemTime()));
     if (options.seed) engine::seedRandom(*options.seed);
     engine::audio().onPlay = [this](std::string_view name) { sounds_.emplace_back(name); };
-    launch_ = std::make_unique<tavicard::Launch>(tavicard::LaunchOptions{
-        .dataFolder = options.dataFolder,
-        .assetFolder = options.assetFolder,
-        .serverUrl = options.serverUrl,
-        .openView = [&options] { return engine::View::offscreen(options.size); }});
+    launch_ = std::make_unique<tavicard::Launch>(
+        tavicard::LaunchOptions{.dataFolder = options.dataFolder,
+                                .assetFolder = options.assetFolder,
+                                .serverUrl = options.serverUrl,
+                                .openView = [&options] { return options.openView(options.size); }});
     director().step(0);
 }
 

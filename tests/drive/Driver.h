@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "desktop/Launch.h"
-#include "engine/core/Geometry.h"
+#include "engine/gfx/View.h"
 
 namespace drive {
 
 /// A sprite or a label as the player sees it.
 struct Shown {
     enum class Kind { Sprite, Label };
+
+    /// `name` is without ".png", and may be without its language prefix and its "_off".
+    bool isPicture(std::string_view name) const;
 
     Kind kind = Kind::Sprite;
     std::string content;  ///< The frame's name, or the text.
@@ -33,6 +36,8 @@ public:
         std::string serverUrl;
         /// Where the virtual clock starts, if not at the real time.
         std::optional<double> startTime;
+        std::function<std::unique_ptr<engine::View>(engine::Size)> openView =
+            engine::View::offscreen;
     };
 
     static constexpr double kFrameSeconds = 1.0 / 60;

@@ -72,6 +72,12 @@ const std::map<std::string, std::function<std::shared_ptr<Scene>()>> kScreens{
 
 }  // namespace
 
+std::vector<std::string> screenNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, create] : kScreens) names.push_back(name);
+    return names;
+}
+
 std::shared_ptr<Scene> makeScreen(const std::string& className) {
     const auto found = kScreens.find(className);
     return found == kScreens.end() ? nullptr : found->second();

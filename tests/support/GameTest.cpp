@@ -14,16 +14,6 @@ using drive::Shown;
 using tavicard::Session;
 using tavicard::Settings;
 
-bool isPicture(const Shown& node, std::string_view name) {
-    std::string_view frame = node.content;
-    if (node.kind != Shown::Kind::Sprite || !frame.ends_with(".png")) return false;
-    frame.remove_suffix(4);
-    const auto isNamed = [name](std::string_view stem) {
-        return stem.starts_with(name) && (stem == name || stem.substr(name.size()) == "_off");
-    };
-    return isNamed(frame) || (frame.size() > 2 && frame[1] == '_' && isNamed(frame.substr(2)));
-}
-
 }  // namespace
 
 GameTest::~GameTest() {
@@ -107,7 +97,7 @@ void GameTest::leaveThroughAdvertisement() {
 
 std::vector<Shown> GameTest::pictures(std::string_view picture) const {
     auto found = inSight();
-    std::erase_if(found, [picture](const Shown& node) { return !isPicture(node, picture); });
+    std::erase_if(found, [picture](const Shown& node) { return !node.isPicture(picture); });
     return found;
 }
 

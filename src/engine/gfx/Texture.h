@@ -23,6 +23,8 @@ public:
 
     /// Zero for a sheet, whose frames know their own sizes.
     Size size() const { return size_; }
+    /// Null until a frame has shown it.
+    SDL_Texture* handle() const { return handle_.get(); }
 
 private:
     friend class Renderer;

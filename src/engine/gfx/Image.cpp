@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 
 #include <SDL_image.h>
+#include <libdeflate.h>
 #include <png.h>
-#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -90,29 +91,12 @@ Color averageOf(const Image& image, int left, int top, int right, int bottom) {
     return {mean(red, alpha), mean(green, alpha), mean(blue, alpha), mean(alpha, area)};
 }
 
-class Inflater {
-public:
-    explicit Inflater(std::string_view packed) {
-        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-        stream_.avail_in = static_cast<uInt>(packed.size());
-        inflateInit(&stream_);
-    }
-    ~Inflater() { inflateEnd(&stream_); }
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-
-    bool read(void* into, std::size_t length) {
-        stream_.next_out = static_cast<Bytef*>(into);
-        stream_.avail_out = static_cast<uInt>(length);
-        status_ = inflate(&stream_, Z_SYNC_FLUSH);
-        return stream_.avail_out == 0;
-    }
-    bool endedWell() const { return status_ == Z_STREAM_END; }
-
-private:
-    z_stream stream_{};
-    int status_ = Z_OK;
-};
+bool inflateExactly(std::string_view packed, std::span<std::byte> into) {
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    return inflater && libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(),
+                                                  into.data(), into.size(), nullptr) == LIBDEFLATE_SUCCESS;
+}
 
 }  // namespace
 
@@ -125,21 +109,26 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 std::optional<Image> Image::decodeSheet(std::string_view bytes) {
     constexpr std::size_t kWrapperSize = 16;
     constexpr std::size_t kHeaderSize = 52;
+    constexpr std::size_t kHeaderPixels = kHeaderSize / sizeof(Color);
     if (bytes.size() < kWrapperSize || !bytes.starts_with("CCZ!")) return std::nullopt;
+    const std::size_t length = bigEndian(bytes, 12, 4) / sizeof(Color);
+    if (length < kHeaderPixels || length > kHeaderPixels + std::size_t{kMaxSide} * kMaxSide)
+        return std::nullopt;
 
-    Inflater inflater(bytes.substr(kWrapperSize));
-    std::string header(kHeaderSize, '\0');
-    if (!inflater.read(header.data(), header.size())) return std::nullopt;
+    // It inflates only in one piece, so the header lands in front of the pixels.
+    std::vector<Color> pixels(length);
+    if (!inflateExactly(bytes.substr(kWrapperSize), std::as_writable_bytes(std::span(pixels))))
+        return std::nullopt;
+    const std::string_view header(reinterpret_cast<const char*>(pixels.data()), kHeaderSize);
     const std::uint32_t height = littleEndian(header, 24);
     const std::uint32_t width = littleEndian(header, 28);
     const bool isPlainRgba = header.starts_with("PVR\3") && header.substr(8, 8) == "rgba\b\b\b\b"sv;
-    if (!isPlainRgba || !isAcceptableSize(width, height)) return std::nullopt;
-
-    Image image = blankImage(width, height);
-    if (!inflater.read(image.pixels.data(), image.pixels.size() * sizeof(Color)) ||
-        !inflater.endedWell())
+    if (!isPlainRgba || !isAcceptableSize(width, height) ||
+        length != kHeaderPixels + std::size_t{width} * height)
         return std::nullopt;
-    return image;
+
+    pixels.erase(pixels.begin(), pixels.begin() + kHeaderPixels);
+    return Image{static_cast<int>(width), static_cast<int>(height), std::move(pixels)};
 }
 
 std::optional<Image> Image::fromSurface(SDL_Surface* surface) {

@@ -1,7 +1,6 @@
 #include "engine/gfx/Renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <future>
 #include <span>
@@ -23,24 +22,6 @@ int nearest(float value) {
 SDL_Rect wholePixels(const Rect& rect) {
     return {nearest(rect.origin.x), nearest(rect.origin.y), nearest(rect.size.width),
             nearest(rect.size.height)};
-}
-
-// Sixteen bits would cut a soft gradient into bands; an ordered pattern hides the steps.
-void dither(Image& image) {
-    constexpr std::array<std::array<int, 4>, 4> kPattern{
-        {{0, 4, 1, 5}, {6, 2, 7, 3}, {1, 5, 0, 4}, {7, 3, 6, 2}}};
-    const auto raise = [](std::uint8_t& channel, int by) {
-        channel = static_cast<std::uint8_t>(std::min(channel + by, 255));
-    };
-    auto pixel = image.pixels.begin();
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x, ++pixel) {
-            const int step = kPattern[y % 4][x % 4];
-            raise(pixel->r, step);
-            raise(pixel->g, step / 2);
-            raise(pixel->b, step);
-        }
-    }
 }
 
 }  // namespace
@@ -143,7 +124,7 @@ void Renderer::uploadNewTextures(const DrawList& list) {
 }
 
 void Renderer::upload(Texture& texture) {
-    Image image = *std::exchange(texture.image_, std::nullopt);
+    const Image image = *std::exchange(texture.image_, std::nullopt);
     texture.opaque_ = image.isOpaque();
     const std::uint32_t format = storageFormat(texture);
     SDL_Texture* handle = SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STATIC,
@@ -153,32 +134,29 @@ void Renderer::upload(Texture& texture) {
     texture.handle_ = {handle, [keep = renderer_](SDL_Texture* old) { SDL_DestroyTexture(old); }};
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
 
-    const int pitch = image.width * static_cast<int>(SDL_BYTESPERPIXEL(format));
-    if (format == SDL_PIXELFORMAT_ARGB8888) {
-        for (Color& pixel : image.pixels) std::swap(pixel.r, pixel.b);
-        SDL_UpdateTexture(handle, nullptr, image.pixels.data(), pitch);
+    // Every pass over a sheet shows in the time of a scene change.
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(handle, nullptr, image.pixels.data(), image.width * 4);
         return;
     }
-    dither(image);
-    std::vector<std::uint16_t> packed(image.pixels.size());
+    const int pitch = image.width * static_cast<int>(SDL_BYTESPERPIXEL(format));
+    std::vector<std::byte> converted(static_cast<std::size_t>(pitch) * image.height);
     SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                      image.width * 4, format, packed.data(), pitch);
-    SDL_UpdateTexture(handle, nullptr, packed.data(), pitch);
+                      image.width * 4, format, converted.data(), pitch);
+    SDL_UpdateTexture(handle, nullptr, converted.data(), pitch);
 }
 
 std::uint32_t Renderer::storageFormat(const Texture& texture) const {
-    static_assert(SDL_PIXELFORMAT_ARGB8888 == SDL_PIXELFORMAT_BGRA32, "little-endian only");
-    std::uint32_t wanted = SDL_PIXELFORMAT_ARGB8888;
-    if (texture.format_ == PixelFormat::RGBA4444) wanted = SDL_PIXELFORMAT_RGBA4444;
-    if (texture.format_ == PixelFormat::RGB565 && texture.opaque_) wanted = SDL_PIXELFORMAT_RGB565;
-
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
-    // SDL's software renderer shows the wrong part of a 16-bit sheet when it scales a frame.
+    // The software renderer is quick only in this format, and mis-scales frames of 16-bit sheets.
     if (info.flags & SDL_RENDERER_SOFTWARE) return SDL_PIXELFORMAT_ARGB8888;
-    const std::span native(info.texture_formats, info.num_texture_formats);
-    return std::ranges::count(native, wanted) > 0 ? wanted
-                                                  : std::uint32_t{SDL_PIXELFORMAT_ARGB8888};
+
+    for (const std::uint32_t native : std::span(info.texture_formats, info.num_texture_formats)) {
+        if (native == SDL_PIXELFORMAT_RGBA4444 && texture.format_ == PixelFormat::RGBA4444) return native;
+        if (native == SDL_PIXELFORMAT_RGB565 && texture.format_ == PixelFormat::RGB565 && texture.opaque_) return native;
+    }
+    return SDL_PIXELFORMAT_RGBA32;
 }
 
 }  // namespace engine

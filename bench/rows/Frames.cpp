@@ -39,9 +39,9 @@ public:
         for (const engine::Quad& quad : list_) {
             const engine::Rect flipped{{quad.target.left(), top - quad.target.top()},
                                        quad.target.size};
-            calls_.push_back(
-                {quad.texture ? quad.texture->handle() : nullptr, pixels(quad.source, 1),
-                 pixels(flipped, static_cast<float>(height) / top), quad.rotation, quad.color});
+            calls_.push_back({director().view()->renderer().handleOf(quad),
+                              pixels(flipped, static_cast<float>(height) / top), quad.rotation,
+                              quad.color});
         }
     }
 
@@ -49,11 +49,11 @@ public:
 
     void present() const {
         SDL_RenderClear(renderer_);
-        for (const auto& [texture, source, target, rotation, color] : calls_) {
+        for (const auto& [texture, target, rotation, color] : calls_) {
             if (texture) {
                 SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
                 SDL_SetTextureAlphaMod(texture, color.a);
-                SDL_RenderCopyEx(renderer_, texture, &source, &target, rotation, nullptr,
+                SDL_RenderCopyEx(renderer_, texture, nullptr, &target, rotation, nullptr,
                                  SDL_FLIP_NONE);
             } else {
                 SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -75,7 +75,6 @@ public:
 private:
     struct Call {
         SDL_Texture* texture;
-        SDL_Rect source;
         SDL_Rect target;
         double rotation;
         engine::Color color;

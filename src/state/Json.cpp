@@ -147,6 +147,13 @@ Writer& Writer::value(std::string_view text) {
     return *this;
 }
 
+Writer& Writer::object(std::string_view finished) {
+    // RapidJSON would copy it letter by letter, so it only gets to set the comma.
+    output_->writer.RawValue("", 0, rapidjson::kObjectType);
+    finished.copy(output_->buffer.Push(finished.size()), finished.size());
+    return *this;
+}
+
 Writer& Writer::beginObject() {
     output_->writer.StartObject();
     return *this;

@@ -110,6 +110,9 @@ public:
         return endArray();
     }
 
+    /// Puts in an object that another writer has finished.
+    Writer& object(std::string_view finished);
+
     Writer& beginObject();
     Writer& endObject();
     Writer& beginArray();

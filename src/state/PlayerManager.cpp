@@ -84,11 +84,22 @@ void PlayerManager::loadAchievements() {
 void PlayerManager::save() {
     saveDocument(kPlayersKey, [this](json::Writer& writer) {
         writer.beginArray();
-        for (const Player& player : players) writeRecord<PlayerLayout>(writer, player);
+        for (std::size_t i = 0; i < players.size(); ++i) writer.object(storedForm(i));
         writer.endArray();
     });
     saveUnlockedAvatarIndices();
     saveAchievements();
+}
+
+const std::string& PlayerManager::storedForm(std::size_t index) {
+    written_.resize(players.size());
+    Written& last = written_[index];
+    if (last.text.empty() || last.player != players[index]) {
+        json::Writer writer;
+        writeFields<PlayerLayout>(writer, players[index]);
+        last = {players[index], writer.finish()};
+    }
+    return last.text;
 }
 
 void PlayerManager::saveUnlockedAvatarIndices() const {

@@ -62,6 +62,14 @@ public:
 private:
     void addMissingFamilies();
     void addNewUser();
+    const std::string& storedForm(std::size_t index);
+
+    struct Written {
+        Player player;
+        std::string text;
+    };
+    /// The roster as it was last saved. A save seldom changes more than one player.
+    std::vector<Written> written_;
 };
 
 }  // namespace tavicard

@@ -79,7 +79,10 @@ bool read(Record& record) {
 template <class Record>
 void write(const Record& record) {
     using Stored = Layout<Record>;
-    saveDocument(Stored::kKey, [&](json::Writer& writer) { writeRecord<Stored>(writer, record); });
+    saveDocument(Stored::kKey, [&](json::Writer& writer) {
+        writeFields<Stored>(writer.beginObject(), record);
+        writer.endObject();
+    });
 }
 
 void readOrReset(auto& record) {

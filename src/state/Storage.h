@@ -27,10 +27,8 @@ Record readRecord(json::Value object, Record record) {
 }
 
 template <class Layout, class Record>
-void writeRecord(json::Writer& writer, const Record& record) {
-    writer.beginObject();
+void writeFields(json::Writer& writer, const Record& record) {
     Layout::fields(record, [&](std::string_view name, auto& field) { writer.member(name, field); });
-    writer.endObject();
 }
 
 }  // namespace tavicard

@@ -35,7 +35,7 @@ bool isAcceptableSize(std::uint32_t width, std::uint32_t height) {
 
 Image blankImage(std::uint32_t width, std::uint32_t height) {
     return {static_cast<int>(width), static_cast<int>(height),
-            std::vector<Color>(std::size_t{width} * height)};
+            Image::Pixels(std::size_t{width} * height)};
 }
 
 std::optional<Image> decodePng(std::string_view bytes) {
@@ -92,10 +92,11 @@ Color averageOf(const Image& image, int left, int top, int right, int bottom) {
 }
 
 bool inflateExactly(std::string_view packed, std::span<std::byte> into) {
-    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
-        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    return inflater && libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(),
-                                                  into.data(), into.size(), nullptr) == LIBDEFLATE_SUCCESS;
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+        inflater(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    return inflater &&
+           libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), into.data(),
+                                      into.size(), nullptr) == LIBDEFLATE_SUCCESS;
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ std::optional<Image> Image::decodeSheet(std::string_view bytes) {
         return std::nullopt;
 
     // It inflates only in one piece, so the header lands in front of the pixels.
-    std::vector<Color> pixels(length);
+    Pixels pixels(length);
     if (!inflateExactly(bytes.substr(kWrapperSize), std::as_writable_bytes(std::span(pixels))))
         return std::nullopt;
     const std::string_view header(reinterpret_cast<const char*>(pixels.data()), kHeaderSize);
@@ -166,6 +167,14 @@ Image Image::shrunkTo(int side) const {
         }
     }
     return small;
+}
+
+Image Image::cropped(int left, int top, int columns, int rows) const {
+    Image part = blankImage(columns, rows);
+    for (std::ptrdiff_t y = 0; y < rows; ++y)
+        std::copy_n(pixels.begin() + (top + y) * width + left, columns,
+                    part.pixels.begin() + y * columns);
+    return part;
 }
 
 bool Image::isOpaque() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/gfx/PixelAllocator.h"
 
 struct SDL_Surface;
 
@@ -13,11 +14,13 @@ namespace engine {
 
 /// Pixels in main memory: top row first, alpha not premultiplied.
 struct Image {
+    using Pixels = std::vector<Color, PixelAllocator<Color>>;
+
     static constexpr int kMaxSide = 4096;
 
     int width = 0;
     int height = 0;
-    std::vector<Color> pixels;
+    Pixels pixels;
 
     /// A whole PNG or JPEG, told by its content. Anything else, or anything too large, gives none.
     static std::optional<Image> decode(std::string_view bytes);
@@ -29,6 +32,8 @@ struct Image {
     std::string encodePng() const;
     /// Neither side is longer than `side`; one that was is squeezed, by averaging.
     Image shrunkTo(int side) const;
+    /// The rectangle must lie inside the picture.
+    Image cropped(int left, int top, int columns, int rows) const;
 
     Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }

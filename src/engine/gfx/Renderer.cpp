@@ -33,7 +33,7 @@ Renderer::Renderer(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move
 
 void Renderer::draw(const DrawList& list) {
     measureOutput();
-    uploadNewTextures(list);
+    readNewSheets(list);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
@@ -53,10 +53,14 @@ void Renderer::present() {
 
 Image Renderer::readPixels() const {
     const SDL_Rect area = toPixels(visible_);
-    Image image{area.w, area.h, std::vector<Color>(static_cast<std::size_t>(area.w) * area.h)};
+    Image image{area.w, area.h, Image::Pixels(static_cast<std::size_t>(area.w) * area.h)};
     SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
                          area.w * 4);
     return image;
+}
+
+SDL_Texture* Renderer::handleOf(const Quad& quad) {
+    return quad.texture ? partFor(quad).handle.get() : nullptr;
 }
 
 Vec2 Renderer::toDesign(Vec2 fraction) const {
@@ -89,72 +93,80 @@ void Renderer::drawQuad(const Quad& quad) {
         SDL_RenderFillRect(renderer_.get(), &target);
         return;
     }
-    SDL_Texture* texture = quad.texture->handle_.get();
+    const Texture::Part& part = partFor(quad);
+    SDL_Texture* texture = part.handle.get();
     if (!texture) return;
-    const bool covers = quad.texture->opaque_ && a == 255 && quad.rotation == 0;
+    const bool covers = part.opaque && a == 255 && quad.rotation == 0;
     SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
-    const SDL_Rect source = wholePixels(quad.source);
-    SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, quad.rotation, nullptr,
+    SDL_RenderCopyEx(renderer_.get(), texture, nullptr, &target, quad.rotation, nullptr,
                      SDL_FLIP_NONE);
 }
 
 // A new screen brings several sheets at once, and inflating them is most of what it costs, so they
 // are inflated side by side.
-void Renderer::uploadNewTextures(const DrawList& list) {
-    std::vector<std::pair<Texture*, std::future<std::optional<Image>>>> sheets;
+void Renderer::readNewSheets(const DrawList& list) {
+    struct Reading {
+        Texture* texture;
+        std::string file;
+        std::future<std::optional<Image>> image;
+    };
+    std::vector<Reading> readings;
     for (const Quad& quad : list) {
-        Texture* texture = quad.texture.get();
-        if (!texture || std::exchange(texture->uploaded_, true)) continue;
-        if (texture->image_) {
-            upload(*texture);
-            continue;
-        }
-        sheets.emplace_back(texture, std::async(std::launch::async, Image::decodeSheet,
-                                                files().read(texture->sheetFile_).value_or("")));
+        if (!quad.texture || quad.texture->sheetFile_.empty()) continue;
+        const std::string file = std::exchange(quad.texture->sheetFile_, {});
+        readings.push_back(
+            {quad.texture.get(), file,
+             std::async(std::launch::async, Image::decodeSheet, files().read(file).value_or(""))});
     }
-    for (auto& [texture, image] : sheets) {
-        texture->image_ = image.get();
-        if (texture->image_)
-            upload(*texture);
-        else
-            files().reportMissing(texture->sheetFile_);
+    for (auto& [texture, file, image] : readings) {
+        texture->image_ = image.get().value_or(Image{});
+        if (texture->image_.pixels.empty()) files().reportMissing(file);
     }
 }
 
-void Renderer::upload(Texture& texture) {
-    const Image image = *std::exchange(texture.image_, std::nullopt);
-    texture.opaque_ = image.isOpaque();
-    const std::uint32_t format = storageFormat(texture);
+const Texture::Part& Renderer::partFor(const Quad& quad) {
+    Texture& texture = *quad.texture;
+    SDL_Rect area = wholePixels(quad.source);
+    const auto [entry, isNew] = texture.parts_.try_emplace({area.x, area.y, area.w, area.h});
+    const SDL_Rect whole{0, 0, texture.image_.width, texture.image_.height};
+    if (isNew && SDL_IntersectRect(&area, &whole, &area))
+        entry->second =
+            upload(texture.image_.cropped(area.x, area.y, area.w, area.h), texture.format_);
+    return entry->second;
+}
+
+Texture::Part Renderer::upload(const Image& image, PixelFormat wanted) {
+    const bool opaque = image.isOpaque();
+    const std::uint32_t format = storageFormat(wanted, opaque);
     SDL_Texture* handle = SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STATIC,
                                             image.width, image.height);
-    if (!handle) return log("cannot make a texture: {}", SDL_GetError());
-    // A texture must not outlive its renderer, whoever holds it last.
-    texture.handle_ = {handle, [keep = renderer_](SDL_Texture* old) { SDL_DestroyTexture(old); }};
+    if (!handle) {
+        log("cannot make a texture: {}", SDL_GetError());
+        return {};
+    }
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
 
-    // Every pass over a sheet shows in the time of a scene change.
-    if (format == SDL_PIXELFORMAT_RGBA32) {
-        SDL_UpdateTexture(handle, nullptr, image.pixels.data(), image.width * 4);
-        return;
-    }
-    const int pitch = image.width * static_cast<int>(SDL_BYTESPERPIXEL(format));
-    std::vector<std::byte> converted(static_cast<std::size_t>(pitch) * image.height);
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                      image.width * 4, format, converted.data(), pitch);
+    const int pitch = image.width * 4;  // Room enough for any format.
+    Image::Pixels converted(image.pixels.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), pitch,
+                      format, converted.data(), pitch);
     SDL_UpdateTexture(handle, nullptr, converted.data(), pitch);
+    // A texture must not outlive its renderer, whoever holds it last.
+    return {{handle, [keep = renderer_](SDL_Texture* old) { SDL_DestroyTexture(old); }}, opaque};
 }
 
-std::uint32_t Renderer::storageFormat(const Texture& texture) const {
+std::uint32_t Renderer::storageFormat(PixelFormat wanted, bool opaque) const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
-    // The software renderer is quick only in this format, and mis-scales frames of 16-bit sheets.
+    // The software renderer is quick only in this format, and mis-scales 16-bit frames.
     if (info.flags & SDL_RENDERER_SOFTWARE) return SDL_PIXELFORMAT_ARGB8888;
 
     for (const std::uint32_t native : std::span(info.texture_formats, info.num_texture_formats)) {
-        if (native == SDL_PIXELFORMAT_RGBA4444 && texture.format_ == PixelFormat::RGBA4444) return native;
-        if (native == SDL_PIXELFORMAT_RGB565 && texture.format_ == PixelFormat::RGB565 && texture.opaque_) return native;
+        if (native == SDL_PIXELFORMAT_RGBA4444 && wanted == PixelFormat::RGBA4444) return native;
+        if (native == SDL_PIXELFORMAT_RGB565 && wanted == PixelFormat::RGB565 && opaque)
+            return native;
     }
     return SDL_PIXELFORMAT_RGBA32;
 }

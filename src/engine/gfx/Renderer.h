@@ -17,6 +17,8 @@ public:
     void present();
     /// What `draw` has just drawn; call it before `present`.
     Image readPixels() const;
+    /// What SDL has of the picture of a quad that has been drawn; null for a plain colour.
+    SDL_Texture* handleOf(const Quad& quad);
 
     /// The design position under a point given in fractions of the output, from its top left.
     Vec2 toDesign(Vec2 fraction) const;
@@ -26,9 +28,10 @@ private:
     SDL_Rect toPixels(const Rect& design) const;
     void drawQuad(const Quad& quad);
 
-    void uploadNewTextures(const DrawList& list);
-    void upload(Texture& texture);
-    std::uint32_t storageFormat(const Texture& texture) const;
+    static void readNewSheets(const DrawList& list);
+    const Texture::Part& partFor(const Quad& quad);
+    Texture::Part upload(const Image& image, PixelFormat wanted);
+    std::uint32_t storageFormat(PixelFormat wanted, bool opaque) const;
 
     std::shared_ptr<SDL_Renderer> renderer_;
     Size output_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +16,7 @@ namespace engine {
 enum class PixelFormat { RGBA8888, RGBA4444, RGB565 };
 
 /// A picture on its way to the renderer. The pixels of a sheet are not read before a frame shows
-/// them, and no pixels stay in main memory after that.
+/// some of them. A screen shows little of its sheets, so the renderer gets only those parts.
 class Texture {
 public:
     explicit Texture(Image image) : size_(image.size()), image_(std::move(image)) {}
@@ -23,19 +25,20 @@ public:
 
     /// Zero for a sheet, whose frames know their own sizes.
     Size size() const { return size_; }
-    /// Null until a frame has shown it.
-    SDL_Texture* handle() const { return handle_.get(); }
 
 private:
     friend class Renderer;
 
+    struct Part {
+        std::shared_ptr<SDL_Texture> handle;  ///< Stays empty when there is nothing to show.
+        bool opaque = false;
+    };
+
     Size size_;
-    std::string sheetFile_;
+    std::string sheetFile_;  ///< Emptied once it has been read, or tried.
     PixelFormat format_ = PixelFormat::RGBA8888;
-    std::optional<Image> image_;
-    bool uploaded_ = false;
-    bool opaque_ = false;
-    std::shared_ptr<SDL_Texture> handle_;  ///< Stays empty when the pixels cannot be read.
+    Image image_;
+    std::map<std::array<int, 4>, Part> parts_;  ///< By left, top, width and height.
 };
 
 /// A rectangle of a texture, in pixels from its top-left corner. Without a texture it is nothing.

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 std::string png(int width, int height) {
-    return Image{width, height, std::vector(std::size_t(width * height), kWhite)}.encodePng();
+    return Image{width, height, Image::Pixels(std::size_t(width * height), kWhite)}.encodePng();
 }
 
 std::string jpeg(int width, int height) {
@@ -42,7 +42,7 @@ TEST(ImageTest, ShrinkingAveragesWhatCanBeSeen) {
     const Color clearRed{255, 0, 0, 0};
     const Image small = Image{4, 1, {kWhite, kBlack, clearRed, {0, 0, 200, 255}}}.shrunkTo(2);
     EXPECT_EQ(small.size(), (Size{2, 1}));
-    EXPECT_EQ(small.pixels, (std::vector<Color>{{127, 127, 127, 255}, {0, 0, 200, 127}}));
+    EXPECT_EQ(small.pixels, (Image::Pixels{{127, 127, 127, 255}, {0, 0, 200, 127}}));
 }
 
 }  // namespace

@@ -16,11 +16,12 @@ namespace {
 // The one document that a new balance changes. The floor writes no other.
 constexpr const char* kRosterKey = "players";
 
-/// A file with the table and the journal settings of the game's, and one prepared statement.
+/// A file with the table and the settings of the game's, and one prepared statement.
 class BareStore {
 public:
     explicit BareStore(const std::string& file) {
-        sqlite3_open(file.c_str(), &connection_);
+        sqlite3_open_v2(file.c_str(), &connection_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_exec(connection_,
                      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                      "CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT);"

@@ -30,6 +30,7 @@ constexpr const char* kUpsert =
 
 constexpr std::array kFileSuffixes{"", "-wal", "-shm", "-journal"};
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+constexpr int kOpenForOneThread = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
 constexpr int kBusyTimeoutMs = 100;
 
 struct NoRoom : std::runtime_error {
@@ -112,7 +113,7 @@ private:
 
     void connect() {
         sqlite3* connection = nullptr;
-        const int code = sqlite3_open(path_.c_str(), &connection);
+        const int code = sqlite3_open_v2(path_.c_str(), &connection, kOpenForOneThread, nullptr);
         connection_.reset(connection);
         require(code);
         sqlite3_busy_timeout(connection, kBusyTimeoutMs);

@@ -24,8 +24,11 @@ void checkAssets() {
         if (!engine::Files::exists(path))
             throw std::runtime_error("the game's assets are missing: there is no " + path);
     }
-    if (!engine::FontCache::getInstance().font(kTextFont))
-        throw std::runtime_error("the game's font is missing: run.sh installs it");
+    // Opening a face takes most of a frame, which is better spent here than in a scene change.
+    for (const char* font : {kTextFont, kBoldFont}) {
+        if (!engine::FontCache::getInstance().font(font))
+            throw std::runtime_error("the game's font is missing: run.sh installs it");
+    }
 }
 
 void tellOfDamagedSave(const std::filesystem::path& keptAs) {

@@ -23,7 +23,8 @@ using testing::IsSupersetOf;
 constexpr std::int64_t kDay = 86'400;
 
 std::string plainPng(int side) {
-    return engine::Image{side, side, std::vector(std::size_t{1} * side * side, engine::kWhite)}
+    return engine::Image{side, side,
+                         engine::Image::Pixels(std::size_t{1} * side * side, engine::kWhite)}
         .encodePng();
 }
 

@@ -116,9 +116,10 @@ void Renderer::readNewSheets(const DrawList& list) {
     for (const Quad& quad : list) {
         if (!quad.texture || quad.texture->sheetFile_.empty()) continue;
         const std::string file = std::exchange(quad.texture->sheetFile_, {});
-        readings.push_back(
-            {quad.texture.get(), file,
-             std::async(std::launch::async, Image::decodeSheet, files().read(file).value_or(""))});
+        const auto read = [file, &assets = files()] {
+            return Image::decodeSheet(assets.read(file).value_or(""));
+        };
+        readings.push_back({quad.texture.get(), file, std::async(std::launch::async, read)});
     }
     for (auto& [texture, file, image] : readings) {
         texture->image_ = image.get().value_or(Image{});

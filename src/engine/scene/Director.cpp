@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/core/Log.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/Files.h"
@@ -85,6 +87,8 @@ bool Director::draw() {
     if (list == shown_) return false;
     view_->renderer().draw(list);
     view_->renderer().present();
+    // A purge forgets the last frame. What this one has not reused of its memory can go back now.
+    if (!shown_) malloc_trim(0);
     shown_ = std::move(list);
     return true;
 }

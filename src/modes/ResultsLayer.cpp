@@ -27,8 +27,7 @@ std::string ResultsLayer::describe(TrainingResult result) {
 }
 
 bool ResultsLayer::init() {
-    loadSheets(PixelFormat::RGBA4444,
-               {"results_layer", translated("results_layer").c_str(), "popup"});
+    loadSheets(PixelFormat::RGBA4444, {"results_layer", "stamps", "popup"});
     result_ = Session::getInstance().trainingResult;
 
     addTitle("results_title.png");

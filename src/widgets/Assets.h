@@ -8,7 +8,8 @@
 namespace tavicard {
 
 /// Names the sheets that a screen draws from. It costs next to nothing, and once is enough: pixels
-/// are read when they are first shown, and again after a purge.
+/// are read when they are first shown, and again after a purge. Pictures in another language than
+/// English lie in sheets of their own, which the engine finds by itself.
 void loadSheets(PixelFormat format, std::initializer_list<const char*> sheets);
 
 /// The name of a picture with words, in the player's language.

@@ -43,11 +43,9 @@ Sheet medals() {
     return sheet;
 }
 
-/// Stamps are large, so each language has a sheet of its own.
-Sheet stamps(Language language) {
+void addStamps(Sheet& sheet, Language language) {
     constexpr Size kStamp{240, 240};
     constexpr Words kFailed{"FAILED", "不及格", "不及格", "GAGAL"};
-    Sheet sheet(translated("results_layer", language));
     sheet.add({translated("stamp_failed", language), kStamp, Single, failedStamp(),
                kFailed.in(language)});
     for (const Grade& grade : kGrades) {
@@ -57,15 +55,14 @@ Sheet stamps(Language language) {
                        grade.words.in(language)});
         }
     }
-    return sheet;
 }
 
 }  // namespace
 
 std::vector<Sheet> awardSheets() {
-    std::vector sheets{medals()};
-    for (const Language language : kLanguages) sheets.push_back(stamps(language));
-    return sheets;
+    Sheet stamps("stamps");
+    for (const Language language : kLanguages) addStamps(stamps, language);
+    return {medals(), stamps};
 }
 
 }  // namespace pictures

@@ -1,5 +1,8 @@
 #include "catalogue/Catalogue.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "catalogue/Sizes.h"
 #include "painters/Brand.h"
 #include "painters/Furniture.h"
@@ -11,7 +14,8 @@ std::vector<Sheet> allSheets() {
     std::vector<Sheet> all;
     for (const auto group :
          {tableSheets, avatarSheets, menuSheets, awardSheets, popupSheets, optionSheets}) {
-        for (Sheet& sheet : group()) all.push_back(std::move(sheet));
+        for (const Sheet& sheet : group())
+            std::ranges::move(sheet.splitByLanguage(), std::back_inserter(all));
     }
     return all;
 }

@@ -1,5 +1,8 @@
 #include "catalogue/Sheet.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace pictures {
 
 Bitmap render(const Picture& picture) {
@@ -28,6 +31,21 @@ void Sheet::addTranslated(const Worded& line) {
         add({translated(line.name, language), line.size, line.copies, line.painter,
              line.words.in(language)});
     }
+}
+
+std::vector<Sheet> Sheet::splitByLanguage() const {
+    std::vector<Sheet> sheets{*this};
+    for (const Language language : kLanguages) {
+        if (language == Language::English) continue;
+        const auto isOfLanguage = [prefix = translated("", language)](const Picture& picture) {
+            return picture.name.starts_with(prefix);
+        };
+        Sheet own(translated(name_, language));
+        std::ranges::copy_if(pictures_, std::back_inserter(own.pictures_), isOfLanguage);
+        std::erase_if(sheets.front().pictures_, isOfLanguage);
+        if (!own.pictures_.empty()) sheets.push_back(std::move(own));
+    }
+    return sheets;
 }
 
 }  // namespace pictures

@@ -52,6 +52,10 @@ public:
     void add(const Plain& line);
     void addTranslated(const Worded& line);
 
+    /// A player needs only one language, so the English and the wordless pictures stay in a sheet
+    /// of this name, and each other language gets one under its prefix.
+    std::vector<Sheet> splitByLanguage() const;
+
     const std::string& name() const { return name_; }
     const std::vector<Picture>& pictures() const { return pictures_; }
 

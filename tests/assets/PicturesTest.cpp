@@ -95,11 +95,12 @@ TEST_F(PicturesTest, NumberedPicturesAreCompleteAndAllDifferent) {
     };
     for (const auto& [pattern, count] : counts) {
         // Equal pictures share their place in a sheet.
-        std::set<std::pair<float, float>> places;
+        std::set<std::tuple<std::string, float, float>> places;
         for (std::size_t i = 0; i < count; ++i) {
             const std::string frame = fmt::format(fmt::runtime(pattern), i);
             ASSERT_TRUE(sheetOf.contains(frame)) << frame;
-            places.emplace(areaOf(frame).left(), areaOf(frame).bottom());
+            places.emplace(sheetOf.find(frame)->second, areaOf(frame).left(),
+                           areaOf(frame).bottom());
         }
         EXPECT_EQ(places.size(), count) << pattern;
     }

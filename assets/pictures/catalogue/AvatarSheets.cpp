@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "catalogue/Catalogue.h"
 #include "painters/Portraits.h"
 
@@ -92,16 +94,24 @@ constexpr std::array<Portrait, 70> kPortraits{{
 
 }  // namespace
 
+// The header shows one avatar and the catalogue one page, so each page has its own pair of sheets.
 std::vector<Sheet> avatarSheets() {
     constexpr Size kAvatar{140, 140};
-    Sheet plain("avatars", {{"avatar_empty", kAvatar, Copies::Single, emptyAvatar()}});
-    Sheet chosen("avatars_on");
-    for (std::size_t i = 0; i < kPortraits.size(); ++i) {
-        const std::string name = "avatar" + std::to_string(i);
-        plain.add({name, kAvatar, Copies::Single, avatar(kPortraits[i], false)});
-        chosen.add({name + "_on", kAvatar, Copies::Single, avatar(kPortraits[i], true)});
+    constexpr std::size_t kPerPage = 15;
+    std::vector<Sheet> sheets;
+    for (std::size_t first = 0; first < kPortraits.size(); first += kPerPage) {
+        const std::string page = first == 0 ? "" : "_from_" + std::to_string(first);
+        Sheet plain("avatars" + page);
+        Sheet chosen("avatars_on" + page);
+        for (std::size_t i = first; i < std::min(first + kPerPage, kPortraits.size()); ++i) {
+            const std::string name = "avatar" + std::to_string(i);
+            plain.add({name, kAvatar, Copies::Single, avatar(kPortraits[i], false)});
+            chosen.add({name + "_on", kAvatar, Copies::Single, avatar(kPortraits[i], true)});
+        }
+        sheets.insert(sheets.end(), {plain, chosen});
     }
-    return {plain, chosen};
+    sheets.front().add({"avatar_empty", kAvatar, Copies::Single, emptyAvatar()});
+    return sheets;
 }
 
 }  // namespace pictures

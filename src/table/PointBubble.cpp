@@ -18,9 +18,9 @@ bool PointBubble::init() {
     return true;
 }
 
-void PointBubble::pulse(double seconds, std::function<void()> atPeak) {
+void PointBubble::pulse(double seconds, const std::function<void()>& atPeak) {
     using namespace actions;
-    runAction(sequence({scaleTo(seconds, 1.1F), call(std::move(atPeak)), scaleTo(seconds, 1)}));
+    runAction(sequence({scaleTo(seconds, 1.1F), call(atPeak), scaleTo(seconds, 1)}));
 }
 
 void PlayerDialog::setPoint(int soft, int hard, bool animate) {

@@ -17,7 +17,7 @@ protected:
 
     void write(std::string text) { label_->setString(std::move(text)); }
     /// Swells for `seconds`, runs `atPeak`, and shrinks back.
-    void pulse(double seconds, std::function<void()> atPeak);
+    void pulse(double seconds, const std::function<void()>& atPeak);
 
 private:
     const char* pictureFile_;

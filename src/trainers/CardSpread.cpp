@@ -42,9 +42,8 @@ Vec2 placeOf(int index, int count) {
 }
 
 /// `onEdge` changes the picture while the card is seen from its edge.
-Action turnOver(std::function<void()> onEdge) {
-    return sequence(
-        {scaleTo(kHalfFlipSeconds, 1, 0), call(std::move(onEdge)), scaleTo(kHalfFlipSeconds, 1)});
+Action turnOver(const std::function<void()>& onEdge) {
+    return sequence({scaleTo(kHalfFlipSeconds, 1, 0), call(onEdge), scaleTo(kHalfFlipSeconds, 1)});
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ void CardSpread::resetCards() {
 }
 
 void CardSpread::deal(const poker::Cards& cards, const DrillRound& round,
-                      std::function<void()> onDealt) {
+                      const std::function<void()>& onDealt) {
     resetCards();
     const int count = static_cast<int>(cards.size());
     const double interval = round.dealInterval;
@@ -77,7 +76,7 @@ void CardSpread::deal(const poker::Cards& cards, const DrillRound& round,
         place.card->runAction(sequence(
             {delay(interval * i), deliverCard(place, cards[i], placeOf(i, count), round)}));
     }
-    runAction(sequence({delay(interval * count), call(std::move(onDealt))}));
+    runAction(sequence({delay(interval * count), call(onDealt)}));
 }
 
 Action CardSpread::deliverCard(Place place, int card, Vec2 target, const DrillRound& round) {

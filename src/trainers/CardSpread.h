@@ -16,7 +16,8 @@ public:
 
     /// Clears the table and deals the cards one by one. `onDealt` follows as the last shows its
     /// face, unless the table is cleared first.
-    void deal(const poker::Cards& cards, const DrillRound& round, std::function<void()> onDealt);
+    void deal(const poker::Cards& cards, const DrillRound& round,
+              const std::function<void()>& onDealt);
     /// Takes the cards off the table, and calls off whatever they were still to do.
     void resetCards();
 

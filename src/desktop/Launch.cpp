@@ -3,6 +3,7 @@
 #include <array>
 #include <csignal>
 #include <filesystem>
+#include <vector>
 
 #include "desktop/Dialog.h"
 #include "desktop/Toast.h"
@@ -31,8 +32,10 @@ void checkAssets() {
     }
 }
 
-void tellOfDamagedSave(const std::filesystem::path& keptAs) {
-    Dialog::tell(host_texts::kSaveDamaged.inEveryLanguage() + '\n' + keptAs.filename().string());
+void tellOfDamagedSave(const std::vector<std::string>& keptAs) {
+    std::string text = host_texts::kSaveDamaged.inEveryLanguage();
+    for (const std::filesystem::path copy : keptAs) text += '\n' + copy.filename().string();
+    Dialog::tell(std::move(text));
 }
 
 }  // namespace
@@ -57,7 +60,10 @@ Launch::Launch(const LaunchOptions& options) : lock_(options.dataFolder) {
         return view;
     });
 
-    if (damagedSave) tellOfDamagedSave(*damagedSave);
+    // The start scene has read the saved game by now, and kept aside what it could not read.
+    std::vector<std::string> keptAside = engine::store().takeKeptAside();
+    if (damagedSave) keptAside.insert(keptAside.begin(), *damagedSave);
+    if (!keptAside.empty()) tellOfDamagedSave(keptAside);
     if (services_->trouble()) Overlay::show<Toast>(*services_->trouble());
 }
 

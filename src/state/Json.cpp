@@ -102,6 +102,22 @@ bool Value::asBool(bool ifAbsent) const {
     return value_ ? value_->IsTrue() : ifAbsent;
 }
 
+bool Value::fits(const std::int64_t& /*field*/) const {
+    return !value_ || value_->IsInt64();
+}
+
+bool Value::fits(const double& /*field*/) const {
+    return !value_ || value_->IsNumber();
+}
+
+bool Value::fits(const std::string& /*field*/) const {
+    return !value_ || value_->IsString();
+}
+
+bool Value::fits(const bool& /*field*/) const {
+    return !value_ || value_->IsBool();
+}
+
 Document::Document(std::string_view text) {
     auto tree = std::make_shared<Tree>();
     if (tree->parse(text)) tree_ = std::move(tree);

@@ -17,6 +17,7 @@ class Value {
 public:
     Value() = default;
 
+    bool isPresent() const { return value_ != nullptr; }
     bool isObject() const;
     bool isArray() const;
     /// Whether this is an integer that fits 32 bits.
@@ -50,6 +51,18 @@ public:
     template <class Enum>
     void readInto(Enum& field) const {
         field = asEnum(field);
+    }
+
+    /// Whether `readInto(field)` would take what is here as it stands, which it always does
+    /// when nothing is here.
+    bool fits(const int& /*field*/) const { return !value_ || isInt(); }
+    bool fits(const std::int64_t& field) const;
+    bool fits(const double& field) const;
+    bool fits(const std::string& field) const;
+    bool fits(const bool& field) const;
+    template <class Enum>
+    bool fits(const Enum& /*field*/) const {
+        return fits(int());
     }
 
 private:

@@ -32,24 +32,33 @@ struct PlayerLayout {
     }
 };
 
-// Empty when the stored roster is unusable.
+// Empty when the stored roster is unusable. A text that is not a roster read whole is kept aside.
 std::vector<Player> storedPlayers() {
     const json::Document document = loadDocument(kPlayersKey);
+    const json::Value stored = document[kPlayersKey];
+    const std::vector<json::Value> entries = stored.elements();
+    const bool whole = stored.isArray() && std::ranges::all_of(entries, [](json::Value entry) {
+                           return holdsWhole<PlayerLayout>(entry, Player());
+                       });
+    if (!whole) keepDamaged(kPlayersKey);
+
     std::vector<Player> players;
-    for (const json::Value entry : document[kPlayersKey].elements()) {
+    for (const json::Value entry : entries) {
         if (!entry.isObject()) return {};
         players.push_back(readRecord<PlayerLayout>(entry, Player()));
     }
     return players;
 }
 
-// Skips the elements that are not integers.
+// Skips the elements that are not integers, and answers whether there were none.
 template <class T>
-void readIntegers(json::Value array, std::vector<T>& list) {
+bool readIntegers(json::Value array, std::vector<T>& list) {
     list.clear();
-    for (const json::Value element : array.elements()) {
+    const std::vector<json::Value> elements = array.elements();
+    for (const json::Value element : elements) {
         if (element.isInt()) list.push_back(static_cast<T>(element.asInt()));
     }
+    return list.size() == elements.size();
 }
 
 auto* lastWithId(auto& players, int playerId) {
@@ -68,17 +77,27 @@ void PlayerManager::load() {
     // Without an entry of their own, the user's progress would never be saved.
     if (!lastWithId(players, Player::kUserId)) addNewUser();
 
-    readIntegers(loadDocument(kAvatarsKey)[kAvatarsKey], unlockedAvatarIndices);
+    const json::Document avatars = loadDocument(kAvatarsKey);
+    if (!avatars[kAvatarsKey].isArray() ||
+        !readIntegers(avatars[kAvatarsKey], unlockedAvatarIndices))
+        keepDamaged(kAvatarsKey);
     loadAchievements();
     if (!hadUser) save();
 }
 
 void PlayerManager::loadAchievements() {
     const json::Document document = loadDocument(kAchievementsKey);
+    const json::Value stored = document[kAchievementsKey];
+    bool whole = stored.isObject();
     for (const Training::Type type : kTrainers) {
-        const auto grades = document[kAchievementsKey][Training::stringFromTrainingType(type)];
-        if (grades.isArray()) readIntegers(grades, achievements[type].grades);
+        const auto grades = stored[Training::stringFromTrainingType(type)];
+        if (grades.isArray()) {
+            whole = readIntegers(grades, achievements[type].grades) && whole;
+        } else {
+            whole = whole && !grades.isPresent();
+        }
     }
+    if (!whole) keepDamaged(kAchievementsKey);
 }
 
 void PlayerManager::save() {

@@ -15,7 +15,7 @@ namespace tavicard {
 class PlayerManager : public engine::Singleton<PlayerManager> {
 public:
     /// Replaces an unusable roster by the default one and completes a short one. Afterwards the
-    /// roster always holds the user.
+    /// roster always holds the user. A stored document that cannot be read whole is kept aside.
     void load();
     void loadAchievements();
 

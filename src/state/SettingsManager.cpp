@@ -67,12 +67,15 @@ struct Layout<TrueCountSettings> {
     }
 };
 
-// Without a readable document the record gets its defaults and the answer is false.
+// Without a readable document the record gets its defaults and the answer is false. A document
+// that is not read whole is kept aside first.
 template <class Record>
 bool read(Record& record) {
     using Stored = Layout<Record>;
     const json::Document document = loadDocument(Stored::kKey);
-    record = document ? readRecord<Stored>(document[Stored::kKey], Stored::blank()) : Record();
+    const json::Value stored = document[Stored::kKey];
+    record = document ? readRecord<Stored>(stored, Stored::blank()) : Record();
+    if (!document || !holdsWhole<Stored>(stored, record)) keepDamaged(Stored::kKey);
     return static_cast<bool>(document);
 }
 

@@ -12,6 +12,10 @@ namespace tavicard {
 /// The document under `key`; false when there is none or it does not parse.
 json::Document loadDocument(std::string_view key);
 
+/// Keeps the stored text of `key` beside the saved game, for a reader that cannot take it whole
+/// and is about to replace it, and has the player told where it lies. A missing text is no loss.
+void keepDamaged(std::string_view key);
+
 /// Stores the one value that `writeContent` writes.
 void saveDocument(std::string_view key, const std::function<void(json::Writer&)>& writeContent);
 
@@ -24,6 +28,17 @@ Record readRecord(json::Value object, Record record) {
     Layout::fields(record,
                    [&](std::string_view name, auto& field) { object[name].readInto(field); });
     return record;
+}
+
+/// Whether `object` is an object that `readRecord` takes whole: each member it names is absent or
+/// of its field's type.
+template <class Layout, class Record>
+bool holdsWhole(json::Value object, const Record& record) {
+    bool whole = object.isObject();
+    Layout::fields(record, [&](std::string_view name, const auto& field) {
+        whole = whole && object[name].fits(field);
+    });
+    return whole;
 }
 
 template <class Layout, class Record>

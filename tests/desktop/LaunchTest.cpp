@@ -2,6 +2,7 @@
 
 #include "desktop/ServerUrl.h"
 #include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
 #include "platform/Endpoints.h"
 #include "platform/ScoreManager.h"
 #include "server/Password.h"
@@ -46,6 +47,18 @@ TEST_F(LaunchTest, ADamagedSaveIsKeptAndThePlayerIsTold) {
     press("yes_button");
     EXPECT_FALSE(shows("host_panel"));
     EXPECT_EQ(sceneName(), "LanguageScene");
+}
+
+TEST_F(LaunchTest, ADamagedDocumentIsKeptAndThePlayerIsTold) {
+    launch();
+    const std::string cutOff = R"({"players":[{"name":"Ann","player_id":101,"balance":98765})";
+    engine::store().setString("players", cutOff);
+    launch();
+    EXPECT_TRUE(showsText("state.db.players.damaged"));
+    EXPECT_EQ(engine::files().read(folder / "state.db.players.damaged"), cutOff);
+    press("yes_button");
+    launch();
+    EXPECT_FALSE(shows("host_panel"));
 }
 
 TEST_F(LaunchTest, DamagedScoresAreKeptAndStartAfresh) {

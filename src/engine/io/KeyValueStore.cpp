@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -53,11 +54,25 @@ void createPrivately(const std::string& path) {
     for (const char* suffix : kFileSuffixes) ::chmod((path + suffix).c_str(), kOwnerOnly);
 }
 
+// The first of `base`, `base2`, `base3` ... that names no file.
+std::string unusedName(const std::string& base) {
+    std::string name = base;
+    for (int n = 2; Files::exists(name); ++n) name = fmt::format("{}{}", base, n);
+    return name;
+}
+
+// A copy of the saved game is as private as the saved game.
+bool writePrivately(const std::string& path, std::string_view text) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
+    if (file < 0) return false;
+    const bool whole = ::write(file, text.data(), text.size()) == std::ssize(text);
+    return ::close(file) == 0 && whole;
+}
+
 }  // namespace
 
 std::string setDatabaseAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int n = 2; Files::exists(aside); ++n) aside = fmt::format("{}.damaged{}", path, n);
+    const std::string aside = unusedName(path + ".damaged");
     for (const char* suffix : kFileSuffixes) {
         std::error_code error;
         if (Files::exists(path + suffix)) {
@@ -186,6 +201,7 @@ KeyValueStore::KeyValueStore() : database_(std::make_unique<Database>(":memory:"
 KeyValueStore::~KeyValueStore() = default;
 
 std::optional<std::string> KeyValueStore::open(const std::string& path) {
+    path_ = path;
     const auto connect = [&] {
         createPrivately(path);
         try {
@@ -225,6 +241,28 @@ void KeyValueStore::setString(std::string_view key, std::string_view value) {
 
 void KeyValueStore::setInteger(std::string_view key, int value) {
     setString(key, std::to_string(value));
+}
+
+void KeyValueStore::keepAside(std::string_view key) {
+    const std::string text = getString(key);
+    if (text.empty() || path_.empty()) return;
+    // The text stays as it is until the game saves, so the next launch may find it again.
+    const std::string base = fmt::format("{}.{}.damaged", path_, key);
+    std::string copy = base;
+    for (int n = 2; Files::exists(copy); ++n) {
+        if (files().read(copy) == text) return;
+        copy = fmt::format("{}{}", base, n);
+    }
+    if (!writePrivately(copy, text)) {
+        log("{}: cannot keep a copy: {}", copy, std::strerror(errno));
+        return;
+    }
+    log("{} cannot be read whole and is kept as {}", key, copy);
+    keptAside_.push_back(copy);
+}
+
+std::vector<std::string> KeyValueStore::takeKeptAside() {
+    return std::exchange(keptAside_, {});
 }
 
 void KeyValueStore::beginScope() {

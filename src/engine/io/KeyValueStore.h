@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Singleton.h"
 
@@ -41,6 +42,14 @@ public:
     void setString(std::string_view key, std::string_view value);
     void setInteger(std::string_view key, int value);
 
+    /// Copies the text under `key` into a file of its own beside the database, overwriting
+    /// nothing, for a reader that is about to replace a text it cannot read whole. Nothing is
+    /// copied when there is no text, when a copy of the same text is there, or when the store
+    /// lies in memory.
+    void keepAside(std::string_view key);
+    /// The files that `keepAside` wrote since the last call.
+    std::vector<std::string> takeKeptAside();
+
 private:
     class Database;
 
@@ -48,6 +57,8 @@ private:
     void endScope(bool interrupted);
 
     std::unique_ptr<Database> database_;
+    std::string path_;  ///< Empty while the store lies in memory.
+    std::vector<std::string> keptAside_;
     int openScopes_ = 0;
     bool scopeFailed_ = false;
 };

@@ -150,7 +150,8 @@ std::string ScoreManager::jsonFromCode(std::string_view code) {
 bool ScoreManager::parseScores(int gameId, std::string_view body) {
     const json::Document reply(body);
     if (const auto holder = holderOf(gameId)) this->*holder = listsFrom(reply.root());
-    return static_cast<bool>(reply);
+    // Anything but an object is no board, and read as an empty one it would rank the player first.
+    return reply.root().isObject();
 }
 
 bool ScoreManager::amountFromJson(std::string_view body, std::int64_t& amount) {

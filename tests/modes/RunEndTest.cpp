@@ -118,6 +118,19 @@ TEST_F(RunEndTest, EachRequestHasThreeTriesOfItsOwn) {
     }
 }
 
+TEST_F(RunEndTest, AReplyThatIsNoBoardIsAFailedTry) {
+    for (const char* body : {"null", "[]", "5", R"("ok")", "true"}) {
+        SCOPED_TRACE(body);
+        startQuiz();
+        FakeHttp& http = FakeHttp::install();
+        http.answerAll(FakeHttp::reply(body));
+        publishGold();
+        EXPECT_EQ(requestsOf(http), "RRR");
+        EXPECT_FALSE(shows("congratulations_title"));
+        EXPECT_TRUE(showsNetworkProblem());
+    }
+}
+
 TEST_F(RunEndTest, TheNetworksProblemIsToldUntilThePlayerSaysNotTo) {
     for (const bool ticks : {false, true}) {
         FakeHttp::install();

@@ -174,23 +174,30 @@ TEST_F(ScoreManagerTest, AnErrorStatusChangesNothingWhateverItsBody) {
     EXPECT_FALSE(redeem());
 }
 
-TEST_F(ScoreManagerTest, ABodyThatIsNotJsonFailsAndOneOfTheWrongShapeIsEmpty) {
-    const std::pair<std::string, bool> bodies[] = {
-        {"", false},
-        {"<html>", false},
-        {R"({"amount":1,"last_24_hours":[{})", false},
-        {std::string(500'000, '['), false},
-        {"{}", true},
-        {"[1]", true},
-        {"null", true},
-        {R"({"amount":"1","last_24_hours":{"score":1},"last_7_days":3})", true},
+TEST_F(ScoreManagerTest, ABodyThatIsNoObjectFailsAndOneOfTheWrongShapeIsEmpty) {
+    const struct {
+        std::string body;
+        bool isJson, isObject;
+    } bodies[] = {
+        {"", false, false},
+        {"<html>", false, false},
+        {R"({"amount":1,"last_24_hours":[{})", false, false},
+        {std::string(500'000, '['), false, false},
+        {"{}", true, true},
+        {"[1]", true, false},
+        {"[]", true, false},
+        {"null", true, false},
+        {"5", true, false},
+        {R"("ok")", true, false},
+        {"true", true, false},
+        {R"({"amount":"1","last_24_hours":{"score":1},"last_7_days":3})", true, true},
     };
     FakeHttp& network = FakeHttp::install();
-    for (const auto& [body, isJson] : bodies) {
+    for (const auto& [body, isJson, isObject] : bodies) {
         SCOPED_TRACE(body.substr(0, 60));
         holdEarlierAnswers();
         network.answerAll(FakeHttp::reply(body));
-        EXPECT_EQ(refresh(), isJson);
+        EXPECT_EQ(refresh(), isObject);
         EXPECT_THAT(scores.scoreLists, testing::Each(IsEmpty()));
         EXPECT_EQ(scores.lastRefreshTime, kNow);
         EXPECT_EQ(redeem(), isJson);

@@ -6,10 +6,17 @@
 #include "state/Utils.h"
 
 namespace tavicard {
+namespace {
+
+constexpr Size kPanel{622, 878};
+constexpr Vec2 kTitleAt{0, 434};
+constexpr Size kTitle{618, 136};
+
+}  // namespace
 
 float Popup::fittingScale() const {
     // From the centre, the title's top is further away than the panel's foot.
-    constexpr Size kPanelWithTitle{622, 2 * 497};
+    constexpr Size kPanelWithTitle{kPanel.width, 2 * (kTitleAt.y + kTitle.height / 2)};
     const float byShape = Utils::smallerThan3To2()             ? 0.9F
                           : Utils::heightToWidthGreaterThan2() ? 0.95F
                                                                : 1;
@@ -22,11 +29,11 @@ void Popup::beginClosing() {
 }
 
 Sprite* Popup::addTitle(const std::string& picture) {
-    return addScaledSprite(translated(picture), {618, 136}, {0, 434});
+    return addScaledSprite(translated(picture), kTitle, kTitleAt);
 }
 
 void Popup::addPanel() {
-    addScaledSprite("popup.png", {622, 878}, kPanelCentre);
+    addScaledSprite("popup.png", kPanel, kPanelCentre);
 }
 
 void Popup::addHeading(std::string_view key, Vec2 at) {

@@ -20,11 +20,12 @@ protected:
 };
 
 TEST_F(PopupPresenterTest, PopsInToTheScreensShapeAndOnlyThenDims) {
-    // On the last two shapes the panel would be cut off at 0.9 and 0.95.
-    for (const auto& [screen, scale] : {std::pair{Size{500, 700}, 0.9F},
+    // At 0.9 the title's tab would be cut off on the first shape, as at 0.9 and 0.95 on the last
+    // two.
+    for (const auto& [screen, scale] : {std::pair{Size{500, 700}, 0.892F},
                                         {{500, 800}, 1},
                                         {{500, 950}, 0.95F},
-                                        {support::kSquatScreen, 0.858F},
+                                        {support::kSquatScreen, 0.850F},
                                         {support::kTallScreen, 0.843F}}) {
         launchToStage(screen);
         const Popup* popup = popups().tell(1, "");
@@ -34,6 +35,34 @@ TEST_F(PopupPresenterTest, PopsInToTheScreensShapeAndOnlyThenDims) {
         wait(0.1);
         EXPECT_TRUE(isDimmed());
         EXPECT_NEAR(popup->scale().x, scale, 0.001);
+    }
+}
+
+// The frame of most popups: the title's tab stands above the panel.
+class FramedPopup : public Popup {
+public:
+    bool init() override {
+        loadSheets(PixelFormat::RGBA4444, {"popup"});
+        addTitle("results_title.png");
+        addPanel();
+        addNextButton();
+        return true;
+    }
+};
+
+TEST_F(PopupPresenterTest, AFittedPopupIsSeenWholeOnEveryShape) {
+    for (const Size screen : {support::kSquatScreen, support::kUsualScreen, support::kTallScreen}) {
+        SCOPED_TRACE(screen.width);
+        launchToStage(screen);
+        const Popup* popup = popups().open<FramedPopup>(1, popups().closer());
+        settle();
+        const Rect seen = engine::visibleRect();
+        for (const auto& part : popup->children()) {
+            const Rect drawn = part->toScreen().bounds({{}, part->contentSize()});
+            EXPECT_TRUE(seen.contains(drawn.origin) && seen.contains({drawn.right(), drawn.top()}))
+                << drawn.left() << ", " << drawn.bottom() << " to " << drawn.right() << ", "
+                << drawn.top();
+        }
     }
 }
 

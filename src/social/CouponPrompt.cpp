@@ -19,9 +19,19 @@ CouponPrompt* CouponPrompt::addToCorner(Widget& popup, Spinner& spinner, Handler
 }
 
 void CouponPrompt::addCornerButton() {
-    addButton({"back_button", kRoundButton}, [this](Node*) { ask("Code"); },
-              {visibleArea().left(), visibleArea().top()});
+    const Rect seen = visibleArea();
+    cornerButton_ = addButton({"back_button", kRoundButton}, [this](Node*) { ask("Code"); },
+                              {seen.left(), seen.top()})
+                        ->parent();
     setOpacity(0);
+    scheduleUpdate();
+}
+
+void CouponPrompt::update(float /*seconds*/) {
+    // The popup is smaller on some shapes, and would take the corner towards its middle.
+    const Rect seen = engine::visibleRect();
+    if (const auto corner = toScreen().preimage({seen.left(), seen.top()}))
+        cornerButton_->setPosition(*corner);
 }
 
 void CouponPrompt::ask(std::string_view prompt) {

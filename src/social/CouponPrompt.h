@@ -38,12 +38,15 @@ public:
 
 private:
     void onEnter() override { listenForText(); }
+    /// Keeps the corner button on the screen's corner while the popup scales.
+    void update(float seconds) override;
     void addCornerButton();
     void onCouponRedeemed(bool accepted);
 
     Spinner& spinner_;
     Handler onAnswer_;
     EmptyCode emptyCode_;
+    Node* cornerButton_ = nullptr;
 };
 
 }  // namespace tavicard

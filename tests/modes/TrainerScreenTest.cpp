@@ -195,6 +195,19 @@ TEST_F(TrainerScreenTest, TheReviewListsTheAnswersFromTheTopAndScrolls) {
     EXPECT_TRUE(showsText("Question 8"));
 }
 
+TEST_F(TrainerScreenTest, TheCouponButtonIsOnTheScreensCornerOnEveryShape) {
+    for (const Size screen : {support::kSquatScreen, support::kUsualScreen, support::kTallScreen}) {
+        SCOPED_TRACE(screen.width);
+        launchToMenu({}, screen);
+        startQuiz();
+        endWith("+");
+        const Rect seen = engine::visibleRect();
+        driver().tap({seen.left() + 10, seen.top() - 10});
+        settle();
+        EXPECT_TRUE(driver().text(""));
+    }
+}
+
 TEST_F(TrainerScreenTest, ACouponOrAPurchaseEndsTheReview) {
     scoreStore().addCoupon("LUCKY", 5'000);
     const std::int64_t before = balance();

@@ -9,7 +9,6 @@ using testing::ElementsAre;
 
 constexpr std::int64_t kChips = 20'000;
 constexpr std::int64_t kMostChips = 4'000'000'000'000'000'000;
-constexpr engine::Vec2 kCorner{10, 1126};
 
 class ShopTest : public SocialTest {
 protected:
@@ -31,7 +30,8 @@ protected:
     }
 
     void enterCoupon(const std::string& code) {
-        driver().tap(kCorner);
+        const Rect seen = engine::visibleRect();
+        driver().tap({seen.left() + 10, seen.top() - 10});
         settle();
         ASSERT_TRUE(driver().text(code));
     }
@@ -80,6 +80,17 @@ TEST_F(ShopTest, ACouponPaysOnceAndEveryAnswerClosesTheShop) {
         wait(1);
         EXPECT_FALSE(isOpen()) << code;
         EXPECT_EQ(savedUser().balance, 25'000) << code;
+    }
+}
+
+TEST_F(ShopTest, TheCouponButtonIsOnTheScreensCornerOnEveryShape) {
+    for (const Size screen : {support::kSquatScreen, support::kUsualScreen, support::kTallScreen}) {
+        SCOPED_TRACE(screen.width);
+        launchToMenu({}, screen);
+        pressAndSettle("buy_button");
+        enterCoupon("");
+        wait(1);
+        EXPECT_FALSE(isOpen());
     }
 }
 

@@ -75,11 +75,7 @@ bool JavaDelegate::invoke(const char* method, std::initializer_list<Value> argum
 }
 
 JNIEnv* JavaDelegate::attachThread() const {
-    void* env = nullptr;
-    if (!javaVM_ || !delegateObject_ || javaVM_->AttachCurrentThread(&env, nullptr) != JNI_OK) {
-        return nullptr;
-    }
-    return static_cast<JNIEnv*>(env);
+    return javaVM_ && delegateObject_ ? attachCurrentThread(*javaVM_) : nullptr;
 }
 
 }  // namespace tavicard

@@ -22,6 +22,20 @@ private:
     bool pushed_;
 };
 
+/// Attaches the calling thread to `vm` and answers its environment, or null when the VM refuses.
+/// The desktop's JNI header takes the environment as `void**`, a phone's as `JNIEnv**`; this
+/// compiles against either.
+template <class VM>
+JNIEnv* attachCurrentThread(VM& vm) {
+    struct Out {
+        JNIEnv*& env;
+        operator JNIEnv**() const { return &env; }
+        operator void**() const { return reinterpret_cast<void**>(&env); }
+    };
+    JNIEnv* env = nullptr;
+    return vm.AttachCurrentThread(Out{env}, nullptr) == JNI_OK ? env : nullptr;
+}
+
 /// Clears a pending Java exception and tells whether there was one.
 bool clearException(JNIEnv* env);
 

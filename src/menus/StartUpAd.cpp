@@ -23,13 +23,17 @@ void StartUpAd::requestWhenReady() {
     platform.loadBanner(BannerType::StartUp);
     platform.isInEuropeanEconomicArea();  // Lets the platform look it up before the menu asks.
     requested_ = true;
+    // Consent that comes late may find the advertisement loaded already, and then it shows at once.
+    loadedAtRequest_ = engine::secondsFrom(waitingSince_) > kFirstPollSeconds &&
+                       platform.hasBanner(BannerType::StartUp);
     waitingSince_ = engine::now();
 }
 
 void StartUpAd::showWhenLoaded() {
-    if (shownAt_ || isLate() || engine::secondsFrom(waitingSince_) <= kFirstPollSeconds) return;
+    if (shownAt_ || isLate()) return;
     const PaymentManager& platform = PaymentManager::getInstance();
-    if (!platform.hasBanner(BannerType::StartUp)) return;
+    const bool polled = engine::secondsFrom(waitingSince_) > kFirstPollSeconds;
+    if (!loadedAtRequest_ && !(polled && platform.hasBanner(BannerType::StartUp))) return;
     shownAt_ = engine::now();
     platform.showBanner(BannerType::StartUp);
 }

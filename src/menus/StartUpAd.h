@@ -22,6 +22,7 @@ private:
 
     double waitingSince_ = engine::now();  ///< Starts anew with the request.
     bool requested_ = false;
+    bool loadedAtRequest_ = false;
     std::optional<double> shownAt_;
 };
 

@@ -30,6 +30,9 @@ TEST_F(StartSceneTest, TheAdvertisementSetsThePace) {
         {2, 11.5, 2, 11.5, 12.5},
         {0, 10.5, 0, kNever, 10},
         {kNever, kNever, 8, kNever, 18},
+        // An advertisement that loads with late consent shows at once, but not in the first second.
+        {3, 3, 3, 3, 4},
+        {0.5, 0.5, 0.5, 1.5, 2.5},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(&test - cases);

@@ -21,8 +21,9 @@ bool BasicStrategyScene::init() {
     AudioManager::playMusicIfOn();
     addFelt();
     table_ = addChild(make<BlackjackTable>(house_, pointDisplay_), {});
-    table_->afterAction = [this] { onDecision(); };
     table_->afterCue = [this](Cue cue) {
+        // The verdict is heard before the card that the action deals.
+        if (cue == Cue::Decided) onDecision();
         if (cue == Cue::GameOver) processGameOver();
     };
     addInfoButton([this] { help_.openChart(); });

@@ -36,7 +36,7 @@ void BlackjackTable::stop() {
 }
 
 void BlackjackTable::onAction(poker::Strategy action) {
-    if (machine_.act(action, engine::now())) afterAction();
+    machine_.act(action, engine::now());
 }
 
 void BlackjackTable::onCue(Cue cue) {
@@ -64,6 +64,7 @@ void BlackjackTable::onCue(Cue cue) {
             play(kFlipSound);
             display_.showPlayerPoints();
             break;
+        case Cue::Decided:
         case Cue::HandSplit:
         case Cue::RoundClosed:
         case Cue::GameOver: break;

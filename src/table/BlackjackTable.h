@@ -22,7 +22,6 @@ public:
     // For what a screen shows besides. Each follows the table's own response.
     engine::Slot<void(Cue)> afterCue;
     engine::Slot<void(Payout)> afterPayout;
-    engine::Slot<void()> afterAction;
 
 private:
     void onAction(poker::Strategy action);

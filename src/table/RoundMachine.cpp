@@ -79,6 +79,7 @@ void RoundMachine::update(double now) {
 bool RoundMachine::act(Strategy action, double now) {
     if (!round_.allows(action)) return false;
     house_.noteDecision(action, round_);
+    observer_.onCue(Cue::Decided);
     go(carryOut(action), now);
     return true;
 }

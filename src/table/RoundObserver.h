@@ -10,6 +10,7 @@ enum class Cue {
     RoundOpened,
     Shuffled,
     BetPlaced,  ///< The first cards are about to be dealt.
+    Decided,    ///< The player has chosen an action, which is carried out next.
     CardLaid,
     BankerShown,
     HandShown,

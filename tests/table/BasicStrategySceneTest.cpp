@@ -145,6 +145,19 @@ TEST_F(BasicStrategyTrainerTest, WrongAnswersFailTheRunWhichIsStillPublished) {
     EXPECT_EQ(board(0).at(0).score, 1);
 }
 
+TEST_F(BasicStrategyTrainerTest, TheVerdictIsHeardBeforeTheCardThatTheActionDeals) {
+    for (const auto& [action, verdict] : {std::pair{"hit", "Wrong.mp3"}, {"double", "win1.mp3"}}) {
+        SCOPED_TRACE(action);
+        startLevel(4);
+        support::stackNextShoe("6 5 6 T T");  // Eleven against a six.
+        awaitTurn();
+        driver().takeSounds();
+        answer(action);
+        EXPECT_THAT(driver().takeSounds(),
+                    testing::ElementsAre(verdict, "PlayingCards_DealFlip_03.mp3"));
+    }
+}
+
 TEST_F(BasicStrategyTrainerTest, CarriesOutEachAnswerAndReviewsItAfterAQuit) {
     startLevel(4);
     support::stackNextShoe("6 5 6 T T   8 8 T 8 8 8");

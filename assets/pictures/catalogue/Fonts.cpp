@@ -30,6 +30,8 @@ std::vector<FontAlias> fontAliases() {
         {"fonts/TheSerif-ExtraBold Plain.ttf", "Roboto Slab", "Bold"},
         {"fonts/Charter_Black_Italic_BT.ttf", "Roboto Slab", "Bold"},
         {"fonts/Marker Felt.ttf", "Roboto Slab", "Regular"},
+        // Draws what the others lack, above all the emoji that players put in their names.
+        {"fonts/Fallback.ttf", "Noto Color Emoji", "Regular"},
     };
 }
 

@@ -158,7 +158,11 @@ std::string Image::encodePng() const {
 }
 
 Image Image::shrunkTo(int side) const {
-    Image small{std::min(width, side), std::min(height, side), {}};
+    return squeezedTo(std::min(width, side), std::min(height, side));
+}
+
+Image Image::squeezedTo(int columns, int rows) const {
+    Image small{columns, rows, {}};
     for (int y = 0; y < small.height; ++y) {
         for (int x = 0; x < small.width; ++x) {
             small.pixels.push_back(

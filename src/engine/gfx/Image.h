@@ -32,6 +32,8 @@ struct Image {
     std::string encodePng() const;
     /// Neither side is longer than `side`; one that was is squeezed, by averaging.
     Image shrunkTo(int side) const;
+    /// Neither side may be longer than before. Squeezed by averaging.
+    Image squeezedTo(int columns, int rows) const;
     /// The rectangle must lie inside the picture.
     Image cropped(int left, int top, int columns, int rows) const;
 

@@ -58,8 +58,9 @@ std::vector<Font::Piece> Label::typeset() const {
         y -= font_->lineHeight(layout_.size);
         Font::Line line = font_->typeset(text, layout_.size);
         const Vec2 corner{roomBefore(style_.align, width - line.width), y};
-        for (auto& [frame, target] : line.pieces)
-            pieces.push_back({std::move(frame), {corner + target.origin, target.size}});
+        for (auto& [frame, target, keepsColours] : line.pieces)
+            pieces.push_back(
+                {std::move(frame), {corner + target.origin, target.size}, keepsColours});
     }
     return pieces;
 }
@@ -67,11 +68,14 @@ std::vector<Font::Piece> Label::typeset() const {
 void Label::draw(Canvas& canvas) {
     if (!font_) return;
     if (!pieces_) pieces_ = typeset();
+    // A colour picture casts the same shadow as a letter, but takes only the label's opacity.
     if (style_.shadow) {
-        for (const auto& [frame, target] : *pieces_)
+        for (const auto& [frame, target, keepsColours] : *pieces_)
             canvas.draw(frame, {target.origin + kShadowOffset, target.size}, kBlack);
     }
-    for (const auto& [frame, target] : *pieces_) canvas.draw(frame, target, style_.color);
+    const Color untinted{255, 255, 255, style_.color.a};
+    for (const auto& [frame, target, keepsColours] : *pieces_)
+        canvas.draw(frame, target, keepsColours ? untinted : style_.color);
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ public:
     struct Piece {
         SpriteFrame frame;
         Rect target;
+        /// A colour picture, which a tint would spoil; other pieces are white.
+        bool keepsColours = false;
     };
     /// One line ready to draw, placed from its lower-left corner.
     struct Line {

@@ -1,12 +1,14 @@
 #include "support/GifBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace support {
 namespace {
 
 constexpr int kMaxCodes = 4096;
+constexpr std::size_t kScreenSizeAt = 6;
 
 int colorBits(const GifColors& colors) {
     return std::max(1, static_cast<int>(std::bit_width(colors.size() - 1)));
@@ -95,12 +97,19 @@ std::vector<std::string> compressed(const GifFrame& frame) {
 }  // namespace
 
 GifBuilder::GifBuilder(const GifColors& colors, int backgroundIndex, int aspectRatio) {
-    addWords({1, 1});  // The screen's size, which the game does not look at.
+    addWords({0, 0});  // The screen's size, which `bytes` fills in.
     for (const int value : {colorMapFlags(colors), backgroundIndex, aspectRatio}) addByte(value);
     addColors(colors);
 }
 
+GifBuilder& GifBuilder::screen(int width, int height) {
+    screen_ = {width, height};
+    return *this;
+}
+
 GifBuilder& GifBuilder::frame(const GifFrame& frame) {
+    framesReach_ = {std::max(framesReach_.first, frame.left + frame.width),
+                    std::max(framesReach_.second, frame.top + frame.height)};
     if (frame.transparentIndex || frame.delay != 0) {
         extension(0xF9, {{frame.transparentIndex.has_value(), static_cast<char>(frame.delay),
                           static_cast<char>(frame.delay >> 8),
@@ -120,6 +129,15 @@ GifBuilder& GifBuilder::extension(int label, const std::vector<std::string>& sub
     addByte(label);
     addSubBlocks(subBlocks);
     return *this;
+}
+
+std::string GifBuilder::bytes() const {
+    const auto [width, height] = screen_.value_or(framesReach_);
+    const std::array<char, 4> size{static_cast<char>(width), static_cast<char>(width >> 8),
+                                   static_cast<char>(height), static_cast<char>(height >> 8)};
+    std::string bytes = bytes_ + ";";
+    bytes.replace(kScreenSizeAt, size.size(), size.data(), size.size());
+    return bytes;
 }
 
 GifBuilder& GifBuilder::raw(const std::string& bytes) {

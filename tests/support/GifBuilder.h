@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace support {
@@ -34,12 +35,14 @@ public:
     /// Without colours the file has no colour map, and announces 256 entries.
     explicit GifBuilder(const GifColors& colors, int backgroundIndex = 0, int aspectRatio = 0);
 
+    /// Unless set, the screen is just large enough for the frames.
+    GifBuilder& screen(int width, int height);
     GifBuilder& frame(const GifFrame& frame);
     GifBuilder& extension(int label, const std::vector<std::string>& subBlocks);
     /// Bytes as they stand, to make a damaged file.
     GifBuilder& raw(const std::string& bytes);
 
-    std::string bytes() const { return bytes_ + ";"; }
+    std::string bytes() const;
 
 private:
     void addByte(int value) { bytes_ += static_cast<char>(value); }
@@ -48,6 +51,8 @@ private:
     void addSubBlocks(const std::vector<std::string>& subBlocks);
 
     std::string bytes_ = "GIF89a";
+    std::optional<std::pair<int, int>> screen_;
+    std::pair<int, int> framesReach_;
 };
 
 }  // namespace support

@@ -6,10 +6,11 @@
 
 namespace tavicard {
 
-/// The last image of a GIF as a PNG; nothing if the GIF is damaged or too large.
+/// The first frame of a GIF, as a browser shows it, as a PNG; nothing if the GIF is damaged or too
+/// large.
 std::optional<std::string> gifToPng(std::string_view gif);
 
-/// Replaces the GIF at `path` by a PNG of its last image and answers 0. On any failure it answers
+/// Replaces the GIF at `path` by a PNG of its first frame and answers 0. On any failure it answers
 /// 1 and leaves the file as it was.
 int gifConvertPng(const std::string& path);
 

@@ -1,6 +1,9 @@
-// Beyond not crashing: whatever is read as a GIF must come out as a PNG of the same pixels.
+// Beyond not crashing: whatever is read as a GIF must come out as a PNG of its still, pixel for
+// pixel, at the size of the screen.
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/gif/DecodedPng.h"
 #include "platform/gif/GifReader.h"
@@ -12,7 +15,12 @@ namespace {
 using support::DecodedPng;
 using namespace tavicard;
 
-std::vector<std::uint32_t> shownPixels(const GifImage& image) {
+std::uint32_t shownArgb(GifArgb pixel) {
+    return pixel == kGifClear ? DecodedPng::kClear : pixel & ~kGifOpaque;
+}
+
+std::vector<std::uint32_t> shownPixels(const GifPicture& picture) {
+    const GifImage& image = picture.image;
     std::vector<std::uint32_t> shown(image.pixels.size());
     for (int storedRow = 0; storedRow < image.height; ++storedRow) {
         const int row = image.interlaced ? inv_interlace_line(image.height, storedRow) : storedRow;
@@ -24,6 +32,7 @@ std::vector<std::uint32_t> shownPixels(const GifImage& image) {
                                                     : red << 16 | green << 8 | blue;
         }
     }
+    std::ranges::transform(picture.truecolor, std::back_inserter(shown), shownArgb);
     return shown;
 }
 
@@ -37,12 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GifReader reader({reinterpret_cast<const char*>(data), size});
     if (reader.ReadGIF() <= 0) return 0;
 
-    const GifImage& image = reader.picture().image;
-    const auto png = PngWriter(reader.picture()).writePngImage();
-    require(png.has_value() != image.pixels.empty());
+    // The still has the size of the screen, and libpng takes any size but an empty one.
+    const GifPicture& picture = reader.picture();
+    const auto png = PngWriter(picture).writePngImage();
+    require(png.has_value() == (picture.screen.width > 0 && picture.screen.height > 0));
     if (!png) return 0;
 
     const auto decoded = DecodedPng::from(*png);
-    require(decoded && decoded->width == image.width && decoded->pixels == shownPixels(image));
+    require(decoded && decoded->width == picture.screen.width &&
+            decoded->height == picture.screen.height && decoded->pixels == shownPixels(picture));
     return 0;
 }

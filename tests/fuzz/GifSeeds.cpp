@@ -15,6 +15,8 @@ int main() {
     std::minstd_rand random;
     std::vector<std::uint8_t> noise(70 * 70);
     for (std::uint8_t& index : noise) index = static_cast<std::uint8_t>(random());
+    support::GifColors many;
+    for (std::uint32_t i = 0; i < 256; ++i) many.push_back(i * 0x010305);
 
     const std::vector<GifBuilder> seeds{
         GifBuilder(colors).frame(small),
@@ -36,6 +38,12 @@ int main() {
                     .minimumCodeSize = 2,
                     .subBlockSize = 3})
             .extension(0xFE, {"one\r\ntwo\r", std::string(250, 'a'), std::string(250, '\x82')}),
+        GifBuilder(colors)
+            .screen(12, 10)
+            .frame({.width = 70, .height = 3, .pixels = noise, .colors = many, .left = 4, .top = 1})
+            .extension(0x77, {"unknown"})
+            .frame({.width = 5, .height = 9, .pixels = {0, 1}, .transparentIndex = 1, .delay = 4})
+            .frame(small),
     };
     for (std::size_t i = 0; i < seeds.size(); ++i) {
         std::ofstream("seed" + std::to_string(i) + ".gif", std::ios::binary) << seeds[i].bytes();

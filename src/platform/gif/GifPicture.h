@@ -26,6 +26,8 @@ struct GifColorMap {
 };
 
 struct GifScreen {
+    int width = 0;
+    int height = 0;
     GifColorMap colorMap;
     /// -1 when the file has no colour map of its own.
     int backgroundIndex = -1;
@@ -59,12 +61,24 @@ struct GifElement {
     std::string data;
 };
 
-/// What an avatar keeps of a GIF: its last image and the extensions that follow the one before.
+/// A colour with its alpha, as 0xAARRGGBB. GIF knows only opaque and clear.
+using GifArgb = std::uint32_t;
+inline constexpr GifArgb kGifOpaque = 0xFF000000;
+inline constexpr GifArgb kGifClear = 0;
+
+/// What an avatar keeps of a GIF: its first frame as a browser shows it, and the extensions that
+/// go with it.
 struct GifPicture {
+    /// When the still is drawn from several images, or from one that leaves some of the screen
+    /// bare, the colour map and background index are those of the still.
     GifScreen screen;
     std::vector<GifElement> elementsBefore;
+    /// The still, at the size of the screen. When its colours are too many for one map, the image
+    /// holds no pixels and `truecolor` holds them.
     GifImage image;
     std::vector<GifElement> elementsAfter;
+    /// By pixel from the top left.
+    std::vector<GifArgb> truecolor;
 
     /// Makes the transparent pixels opaque, in the given colour.
     void MatteGIF(GifColor matte);

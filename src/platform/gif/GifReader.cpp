@@ -1,6 +1,7 @@
 #include "platform/gif/GifReader.h"
 
-#include <utility>
+#include <algorithm>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "platform/gif/GifComment.h"
@@ -70,7 +71,10 @@ std::string joined(const std::vector<std::string_view>& blocks) {
 }  // namespace
 
 int GifReader::ReadGIF() {
-    if (readSignature() && readScreen() && readBlocks()) return imageCount_;
+    if (readSignature() && readScreen() && readBlocks()) {
+        if (imageCount_ > 0) still_->finish(picture_);
+        return imageCount_;
+    }
     logSummary();
     return -1;
 }
@@ -89,6 +93,10 @@ bool GifReader::readScreen() {
     const auto fields = stream_.read(kScreenDescriptorBytes);
     if (!fields) return fail("failed to read screen descriptor");
     GifScreen& screen = picture_.screen;
+    screen.width = wordAt(*fields, 0);
+    screen.height = wordAt(*fields, 2);
+    if (screen.width > kMaxSide || screen.height > kMaxSide) return fail("screen too large");
+    still_.emplace(screen);
     const int flags = byteAt(*fields, 4);
     screen.aspectRatio = byteAt(*fields, 6);
     if (!(flags & kHasColorMap)) {
@@ -136,18 +144,20 @@ bool GifReader::readExtension() {
 
     using enum GifElement::Type;
     switch (GifElement::Type{*label}) {
-        case PlainText: nextTransparentIndex_.reset(); return true;
+        case PlainText: forgetGraphicControl(); return true;
         case GraphicControl: takeGraphicControl(joined(*blocks)); return true;
         case Comment: keep(Comment, commentText(*blocks)); return true;
         case Application: keep(Application, joined(*blocks)); return true;
     }
-    return false;
+    // Later versions may add labels; their sub-blocks are skipped like those of any other.
+    return true;
 }
 
 void GifReader::takeGraphicControl(std::string fields) {
     fields.resize(kGraphicControlBytes);
     const int flags = byteAt(fields, 0);
     if (flags & kHasTransparency) nextTransparentIndex_ = byteAt(fields, 3);
+    nextWaits_ = wordAt(fields, 1) != 0;
 
     const auto disposal = static_cast<char>((flags & kDisposalMask) >> kDisposalShift);
     const char waitsForInput = flags & kWaitsForInput ? 1 : 0;
@@ -156,7 +166,14 @@ void GifReader::takeGraphicControl(std::string fields) {
     }
 }
 
+void GifReader::forgetGraphicControl() {
+    nextTransparentIndex_.reset();
+    nextWaits_ = false;
+}
+
 void GifReader::keep(GifElement::Type type, std::string data) {
+    // A graphic control after the first frame belongs to an image that the still does not show.
+    if (firstFrameEnded_ && type == GifElement::Type::GraphicControl) return;
     picture_.elementsAfter.push_back({type, std::move(data)});
 }
 
@@ -170,13 +187,18 @@ bool GifReader::readImage() {
                    .height = wordAt(*fields, 6),
                    .interlaced = (flags & kInterlaced) != 0,
                    .colorMap = picture_.screen.colorMap,
-                   .transparentIndex = std::exchange(nextTransparentIndex_, std::nullopt)};
+                   .transparentIndex = nextTransparentIndex_};
+    const bool waits = nextWaits_;
+    forgetGraphicControl();
     if ((flags & kHasColorMap) && !readColorMap(image.colorMap, flags, "local")) return false;
     if (!admit(image) || !readImageData(image)) return false;
 
-    picture_.image = std::move(image);
-    picture_.elementsBefore = std::exchange(picture_.elementsAfter, {});
     ++imageCount_;
+    if (firstFrameEnded_) return true;
+    still_->draw(std::move(image));
+    std::ranges::move(picture_.elementsAfter, std::back_inserter(picture_.elementsBefore));
+    picture_.elementsAfter.clear();
+    firstFrameEnded_ = waits;
     return true;
 }
 

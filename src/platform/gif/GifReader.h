@@ -1,15 +1,17 @@
 #pragma once
 
 #include "platform/gif/GifPicture.h"
+#include "platform/gif/GifStill.h"
 #include "platform/gif/GifStream.h"
 
 namespace tavicard {
 
-/// Decodes one GIF. Every image is checked, but only the last is kept, so a long animation takes
-/// no more memory than two of its frames.
+/// Decodes one GIF. Every image is checked, but only those of the first frame are drawn, into one
+/// still, so a long animation takes no more memory than that still and one image more.
 class GifReader {
 public:
-    /// A few bytes of GIF can stand for gigabytes of pixels, so there are limits.
+    /// A few bytes of GIF can stand for gigabytes of pixels, so there are limits. The side holds
+    /// for the screen as well as for each image.
     static constexpr int kMaxSide = 4096;
     static constexpr std::int64_t kMaxPixelsInAllImages = 64'000'000;
 
@@ -19,7 +21,7 @@ public:
     /// The number of images, or -1 if the file is damaged anywhere before its trailer.
     int ReadGIF();
 
-    /// Holds an image once `ReadGIF` has answered 1 or more.
+    /// Holds the still once `ReadGIF` has answered 1 or more.
     const GifPicture& picture() const { return picture_; }
 
 private:
@@ -29,6 +31,7 @@ private:
     bool readBlocks();
     bool readExtension();
     void takeGraphicControl(std::string fields);
+    void forgetGraphicControl();
     void keep(GifElement::Type type, std::string data);
     bool readImage();
     bool admit(const GifImage& image);
@@ -37,7 +40,11 @@ private:
 
     GifStream stream_;
     GifPicture picture_;
+    std::optional<GifStill> still_;
     std::optional<std::uint8_t> nextTransparentIndex_;
+    /// A browser shows what is drawn up to an image that waits before the next one.
+    bool nextWaits_ = false;
+    bool firstFrameEnded_ = false;
     int imageCount_ = 0;
     std::int64_t pixelCount_ = 0;
     bool brokeInsideImage_ = false;

@@ -43,15 +43,15 @@ int grayStep(int bitDepth) {
     return 255 / ((1 << bitDepth) - 1);
 }
 
-int grayDepth(const GifColorMap& map) {
+int grayDepth(std::span<const GifColor> colors) {
     return *std::ranges::find_if(kBitDepths, [&](int depth) {
         return std::ranges::all_of(
-            map.colors, [&](GifColor color) { return color.red % grayStep(depth) == 0; });
+            colors, [&](GifColor color) { return color.red % grayStep(depth) == 0; });
     });
 }
 
 bool suitsGray(const GifColorMap& map, const Usage& usage) {
-    if (!usage.allGray || grayDepth(map) > paletteDepth(usage.highestIndex)) return false;
+    if (!usage.allGray || grayDepth(map.colors) > paletteDepth(usage.highestIndex)) return false;
     if (!usage.transparentIndex) return true;
     // A gray PNG makes a level transparent, and with it every entry of that level.
     const std::uint8_t level = map.colors[*usage.transparentIndex].red;
@@ -64,7 +64,7 @@ std::optional<GifColor> backgroundOf(const GifScreen& screen) {
 }
 
 PngFormat grayFormat(const GifScreen& screen, const GifColorMap& map, const Usage& usage) {
-    PngFormat format{.bitDepth = grayDepth(map)};
+    PngFormat format{.bitDepth = grayDepth(map.colors)};
     std::ranges::transform(map.colors, format.samples.begin(), [&](GifColor color) {
         return static_cast<std::uint8_t>(color.red / grayStep(format.bitDepth));
     });
@@ -97,12 +97,34 @@ PngFormat paletteFormat(const GifScreen& screen, const GifColorMap& map, const U
     return format;
 }
 
+PngFormat truecolorFormat(const GifScreen& screen, const std::vector<GifArgb>& pixels) {
+    return {.truecolor = true,
+            .alpha = std::ranges::find(pixels, kGifClear) != pixels.end(),
+            .backgroundColor = backgroundOf(screen)};
+}
+
 }  // namespace
 
-PngFormat PngFormat::choose(const GifScreen& screen, const GifImage& image) {
+PngFormat PngFormat::choose(const GifPicture& picture) {
+    if (!picture.truecolor.empty()) return truecolorFormat(picture.screen, picture.truecolor);
+    const GifImage& image = picture.image;
     const Usage usage = usageOf(image);
-    return suitsGray(image.colorMap, usage) ? grayFormat(screen, image.colorMap, usage)
-                                            : paletteFormat(screen, image.colorMap, usage);
+    return suitsGray(image.colorMap, usage) ? grayFormat(picture.screen, image.colorMap, usage)
+                                            : paletteFormat(picture.screen, image.colorMap, usage);
+}
+
+GifColor PngFormat::spareGray(std::span<const GifColor> opaque) {
+    std::array<bool, kMaxGifColors> taken{};
+    for (const GifColor color : opaque) taken[color.red] = true;
+    const int coarsest = grayDepth(opaque);
+    for (const int depth : kBitDepths) {
+        if (depth < coarsest) continue;
+        for (int level = 0; level < kMaxGifColors; level += grayStep(depth)) {
+            const auto gray = static_cast<std::uint8_t>(level);
+            if (!taken[gray]) return {gray, gray, gray};
+        }
+    }
+    return {};
 }
 
 }  // namespace tavicard

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <span>
 
 #include <png.h>
 
@@ -17,6 +18,11 @@ constexpr int kAspectDivisor = 64;
 constexpr int kSquareAspect = kAspectDivisor - kAspectOffset;
 
 constexpr std::size_t kCompressCommentsFrom = 500;
+
+constexpr int kRgbSamples = 3;
+constexpr int kRgbaSamples = 4;
+/// Where red, green, blue and alpha sit in a `GifArgb`, in the order in which PNG wants them.
+constexpr std::array kChannelShifts{16, 8, 0, 24};
 
 void logMessage(png_structp, const char* message) {
     engine::log("gifconv: libpng: {}", message);
@@ -55,11 +61,25 @@ png_color_16 colorOf(std::uint8_t sample) {
     return {.index = sample, .gray = sample};
 }
 
+png_color_16 colorOf(GifColor color) {
+    return {.red = color.red, .green = color.green, .blue = color.blue};
+}
+
+int samplesPerPixel(const PngFormat& format) {
+    if (!format.truecolor) return 1;
+    return format.alpha ? kRgbaSamples : kRgbSamples;
+}
+
+int colorType(const PngFormat& format) {
+    if (format.truecolor) return format.alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB;
+    return format.isGray() ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_PALETTE;
+}
+
 }  // namespace
 
 PngWriter::PngWriter(const GifPicture& picture)
     : picture_(picture),
-      format_(PngFormat::choose(picture.screen, picture.image)),
+      format_(PngFormat::choose(picture)),
       png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpOut, logMessage)),
       info_(png_create_info_struct(png_)) {}
 
@@ -77,12 +97,31 @@ std::optional<std::string> PngWriter::writePngImage() {
 
 void PngWriter::prepareRows() {
     const GifImage& image = picture_.image;
+    if (format_.truecolor) {
+        prepareTruecolor();
+    } else {
+        prepareSamples();
+    }
+    const std::size_t rowSize = std::size_t{1} * image.width * samplesPerPixel(format_);
+    for (int row = 0; row < image.height; ++row) {
+        const int storedRow = image.interlaced ? interlace_line(image.height, row) : row;
+        displayRows_.push_back(samples_.data() + storedRow * rowSize);
+    }
+}
+
+void PngWriter::prepareSamples() {
+    const GifImage& image = picture_.image;
     samples_.resize(image.pixels.size());
     std::ranges::transform(image.pixels, samples_.begin(),
                            [this](std::uint8_t index) { return format_.samples[index]; });
-    for (int row = 0; row < image.height; ++row) {
-        const int storedRow = image.interlaced ? interlace_line(image.height, row) : row;
-        displayRows_.push_back(samples_.data() + storedRow * image.width);
+}
+
+void PngWriter::prepareTruecolor() {
+    const auto shifts = std::span(kChannelShifts).first(samplesPerPixel(format_));
+    samples_.reserve(picture_.truecolor.size() * shifts.size());
+    for (const GifArgb pixel : picture_.truecolor) {
+        for (const int shift : shifts)
+            samples_.push_back(static_cast<std::uint8_t>(pixel >> shift));
     }
 }
 
@@ -97,7 +136,7 @@ bool PngWriter::writeChunks() {
     if (setjmp(png_jmpbuf(png_))) return false;
     png_set_write_fn(png_, &output_, appendOutput, [](png_structp) {});
     setHeader();
-    if (!format_.isGray()) setPalette();
+    if (!format_.palette.empty()) setPalette();
     setSpecialColors();
     setSoftware();
     png_write_info(png_, info_);
@@ -114,15 +153,12 @@ bool PngWriter::writeChunks() {
 
 void PngWriter::setHeader() {
     const GifImage& image = picture_.image;
-    png_set_IHDR(png_, info_, image.width, image.height, format_.bitDepth,
-                 format_.isGray() ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_PALETTE,
+    // The still fills the screen, with every image drawn at its place, so no offset is written.
+    png_set_IHDR(png_, info_, image.width, image.height, format_.bitDepth, colorType(format_),
                  image.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (const int aspect = picture_.screen.aspectRatio; aspect != 0 && aspect != kSquareAspect) {
         png_set_pHYs(png_, info_, aspect + kAspectOffset, kAspectDivisor, PNG_RESOLUTION_UNKNOWN);
-    }
-    if (image.left > 0 && image.top > 0) {
-        png_set_oFFs(png_, info_, image.left, image.top, PNG_OFFSET_PIXEL);
     }
 }
 
@@ -135,8 +171,10 @@ void PngWriter::setPalette() {
 }
 
 void PngWriter::setSpecialColors() {
-    if (format_.backgroundSample) {
-        const png_color_16 background = colorOf(*format_.backgroundSample);
+    if (format_.backgroundSample || format_.backgroundColor) {
+        const png_color_16 background = format_.backgroundColor
+                                            ? colorOf(*format_.backgroundColor)
+                                            : colorOf(*format_.backgroundSample);
         png_set_bKGD(png_, info_, &background);
     }
     if (format_.transparentSample) {

@@ -8,7 +8,7 @@ struct png_text_struct;
 
 namespace tavicard {
 
-/// Writes one PNG, in memory, of a decoded GIF.
+/// Writes one PNG, in memory, of a decoded GIF's still.
 class PngWriter {
 public:
     /// `picture` must outlive the writer.
@@ -22,6 +22,8 @@ public:
 
 private:
     void prepareRows();
+    void prepareSamples();
+    void prepareTruecolor();
     void prepareComments(const std::vector<GifElement>& elements);
 
     // libpng leaves these by a long jump when it fails, so they own nothing that has a destructor.
@@ -34,6 +36,7 @@ private:
 
     const GifPicture& picture_;
     PngFormat format_;
+    /// Rows in the order in which the image stores them.
     std::vector<std::uint8_t> samples_;
     std::vector<std::uint8_t*> displayRows_;
     std::vector<png_text_struct> comments_;

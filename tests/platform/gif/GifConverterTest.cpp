@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <numeric>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -29,7 +30,7 @@ constexpr std::uint32_t kClear = DecodedPng::kClear;
 const GifColors kFourColors{kRed, kGreen, kBlue, kGold};
 
 constexpr int kPlainText = 0x01, kGraphicControl = 0xF9, kComment = 0xFE, kApplication = 0xFF;
-constexpr int kGray = 0, kPalette = 3;
+constexpr int kGray = 0, kRgb = 2, kPalette = 3, kRgba = 6;
 
 /// `count` colours, each `step` beyond the one before.
 GifColors ramp(int count, std::uint32_t step) {
@@ -59,7 +60,9 @@ struct Converted {
     explicit Converted(const GifBuilder& gif) : Converted(gif.bytes()) {}
     explicit Converted(const std::string& gif) {
         const std::string png = gifToPng(gif).value();
-        pixels = DecodedPng::from(png).value().pixels;
+        const DecodedPng decoded = DecodedPng::from(png).value();
+        width = decoded.width;
+        pixels = decoded.pixels;
         for (std::size_t at = 8; at < png.size();) {
             std::size_t size = 0;
             for (const std::uint8_t byte : png.substr(at, 4)) size = size << 8 | byte;
@@ -79,6 +82,7 @@ struct Converted {
     int colorType() const { return all("IHDR")[0][9]; }
     bool interlaced() const { return all("IHDR")[0][12] == 1; }
 
+    int width = 0;
     GifColors pixels;
     std::vector<std::pair<std::string, std::string>> chunks;
 };
@@ -156,19 +160,144 @@ TEST(GifConverter, PutsInterlacedRowsInOrder) {
     }
 }
 
-TEST(GifConverter, KeepsTheLastFrameAndWhatBelongsToIt) {
+TEST(GifConverter, DrawsTheFirstFrameAsABrowserShowsIt) {
+    constexpr std::uint32_t kTeal = 0x123456;
+    const GifFrame sixColors{.width = 3, .height = 2, .pixels = {0, 1, 2, 3, 0, 1}};
+    GifFrame interlacedColumn = noise(1, 9, 4);
+    interlacedColumn.interlaced = true;
+    interlacedColumn.left = 1;
+    GifColors besideTheColumn;
+    for (const std::uint32_t color : shownPixels(interlacedColumn, kFourColors)) {
+        besideTheColumn.insert(besideTheColumn.end(), {kClear, color});
+    }
+
+    const struct {
+        const char* what;
+        GifBuilder gif;
+        int width;
+        GifColors pixels;
+    } cases[]{
+        {"an optimised animation, whose second frame is a patch",
+         GifBuilder(kFourColors)
+             .frame({.width = 3, .height = 2, .pixels = {0, 1, 2, 3, 0, 1}, .delay = 10})
+             .frame({.pixels = {2}, .delay = 10, .left = 1}),
+         3, shownPixels(sixColors, kFourColors)},
+        {"an image smaller than the screen",
+         GifBuilder(kFourColors)
+             .screen(4, 2)
+             .frame({.width = 2, .pixels = {1, 2}, .left = 1, .top = 1}),
+         4,
+         {kClear, kClear, kClear, kClear, kClear, kGreen, kBlue, kClear}},
+        {"images without delay, each with colours and transparency of its own",
+         GifBuilder(kFourColors)
+             .frame({.width = 2, .pixels = {0, 1}, .transparentIndex = 0})
+             .frame({.width = 2,
+                     .pixels = {1, 0},
+                     .colors = {kGold, kTeal},
+                     .transparentIndex = 0,
+                     .left = 1}),
+         3,
+         {kClear, kTeal, kClear}},
+        {"the image that waits, and none after it",
+         GifBuilder(kFourColors)
+             .frame({.width = 2, .pixels = {0, 0}})
+             .frame({.pixels = {1}, .delay = 5, .left = 1})
+             .frame({.pixels = {2}}),
+         2,
+         {kRed, kGreen}},
+        {"an image reaching beyond the screen",
+         GifBuilder(kFourColors)
+             .screen(2, 2)
+             .frame({.width = 3, .height = 3, .pixels = {1}, .left = 1, .top = 1}),
+         2,
+         {kClear, kClear, kClear, kGreen}},
+        {"an interlaced image beside the screen's edge",
+         GifBuilder(kFourColors).frame(interlacedColumn), 2, besideTheColumn},
+    };
+    for (const auto& [what, gif, width, pixels] : cases) {
+        SCOPED_TRACE(what);
+        const Converted png(gif);
+        EXPECT_EQ(png.width, width);
+        EXPECT_EQ(png.pixels, pixels);
+    }
+}
+
+TEST(GifConverter, KeepsACompositionInTheSmallestForm) {
+    const GifColors warm = ramp(256, 0x030507), cool = ramp(256, 0x010203);
+    GifFrame everyWarm{.width = 256, .pixels = std::vector<std::uint8_t>(256)};
+    std::iota(everyWarm.pixels.begin(), everyWarm.pixels.end(), 0);
+    GifFrame everyCool = everyWarm;
+    everyCool.colors = cool;
+    everyCool.left = 256;
+    GifColors bothShown = shownPixels(everyWarm, warm);
+    std::ranges::copy(shownPixels(everyCool, cool), std::back_inserter(bothShown));
+    GifColors bothAndClear = bothShown;
+    bothAndClear.push_back(kClear);
+
+    const struct {
+        const char* what;
+        GifBuilder gif;
+        int colorType;
+        int bitDepth;
+        GifColors pixels;
+        std::vector<std::string> background;
+    } cases[]{
+        {"three colours with clear",
+         GifBuilder(kFourColors, 3).screen(3, 1).frame({.width = 2, .pixels = {2, 3}}),
+         kPalette,
+         2,
+         {kBlue, kGold, kClear},
+         {"\x02"}},
+        {"a gray with clear",
+         GifBuilder({0xFFFFFF, 0x000000}, 1).screen(2, 1).frame({}),
+         kGray,
+         1,
+         {0xFFFFFF, kClear},
+         {}},
+        {"more colours than a palette",
+         GifBuilder(warm, 2).frame(everyWarm).frame(everyCool),
+         kRgb,
+         8,
+         bothShown,
+         {"\0\x06\0\x0A\0\x0E"s}},
+        {"more colours than a palette, with clear",
+         GifBuilder(warm).screen(513, 1).frame(everyWarm).frame(everyCool),
+         kRgba,
+         8,
+         bothAndClear,
+         {}},
+    };
+    for (const auto& [what, gif, colorType, bitDepth, pixels, background] : cases) {
+        SCOPED_TRACE(what);
+        const Converted png(gif);
+        EXPECT_EQ(png.colorType(), colorType);
+        EXPECT_EQ(png.bitDepth(), bitDepth);
+        EXPECT_EQ(png.pixels, pixels);
+        EXPECT_EQ(png.all("bKGD"), background);
+    }
+}
+
+TEST(GifConverter, KeepsTheFirstFrameAndWhatBelongsToIt) {
     const Converted png(GifBuilder(kFourColors)
                             .extension(kApplication, {"FIRST FRAME", "only"})
-                            .frame({.width = 9, .height = 9, .delay = 7})
+                            .frame({.width = 2, .pixels = {1, 2}, .delay = 7})
                             .frame({.colors = {kGold, kGold}, .transparentIndex = 1})
                             .extension(kGraphicControl, {"\x0A\x02\x01\0"s})
-                            .frame({.width = 2, .pixels = {1, 2}})
+                            .frame({.width = 2, .pixels = {3, 3}})
                             .extension(kApplication, {"APPLICATION", "data"}));
     EXPECT_THAT(png.pixels, ElementsAre(kGreen, kBlue));
     EXPECT_THAT(png.chunks,
                 ElementsAre(Key("IHDR"), Key("PLTE"), Pair("tEXt", "Software\0gifconv version"s),
-                            Pair("gIFg", "\x02\x01\x01\x02"), Key("IDAT"),
-                            Pair("gIFx", "APPLICATIONdata"), Key("IEND")));
+                            Pair("gIFx", "FIRST FRAMEonly"), Pair("gIFg", "\0\0\0\x07"s),
+                            Key("IDAT"), Pair("gIFx", "APPLICATIONdata"), Key("IEND")));
+}
+
+TEST(GifConverter, SkipsExtensionsOfLabelsItDoesNotKnow) {
+    const Converted png(GifBuilder(kFourColors)
+                            .extension(0x77, {"un", "known"})
+                            .frame({.width = 2, .pixels = {2, 3}})
+                            .extension(0x00, {}));
+    EXPECT_THAT(png.pixels, ElementsAre(kBlue, kGold));
 }
 
 TEST(GifConverter, FindsTheColoursOfAnImage) {
@@ -189,10 +318,11 @@ TEST(GifConverter, TransparencyMeantForPlainTextDoesNotReachTheImage) {
     EXPECT_THAT(png.all("gIFg"), IsEmpty());
 }
 
-TEST(GifConverter, CarriesOverAspectAndOffset) {
+TEST(GifConverter, CarriesOverTheAspectButNoOffset) {
+    // The offset is drawn into the still, which has the size of the screen.
     const Converted odd(GifBuilder(kFourColors, 0, 113).frame({.left = 3, .top = 260}));
     EXPECT_THAT(odd.all("pHYs"), ElementsAre("\0\0\0\x80\0\0\0\x40\0"s));
-    EXPECT_THAT(odd.all("oFFs"), ElementsAre("\0\0\0\x03\0\0\x01\x04\0"s));
+    EXPECT_THAT(odd.all("oFFs"), IsEmpty());
 
     const Converted plain(GifBuilder(kFourColors, 0, 49).frame({.left = 3}));
     EXPECT_THAT(plain.chunks, Each(Key(Not(AnyOf("pHYs", "oFFs", "bKGD")))));
@@ -230,7 +360,8 @@ TEST(GifConverter, ForgivesSloppyEncoders) {
     EXPECT_THAT(Converted(oddVersion.replace(3, 3, "90z")).pixels, ElementsAre(kRed));
 
     // Two pixels in codes of three bits, with neither a clear code nor an end code.
-    const auto bare = GifBuilder(kFourColors).raw(",\0\0\0\0\x02\0\x01\0\0\x02\x01\x11\0"s);
+    const auto bare =
+        GifBuilder(kFourColors).screen(2, 1).raw(",\0\0\0\0\x02\0\x01\0\0\x02\x01\x11\0"s);
     EXPECT_THAT(Converted(bare).pixels, ElementsAre(kGreen, kBlue));
 }
 
@@ -241,17 +372,21 @@ TEST(GifConverter, RefusesDamagedFilesAndSaysWhy) {
         {"<html>Not found</html>", "not a GIF file"},
         {gif().bytes(), ""},
         {gif().frame({}).raw("?").bytes(), "bogus character 0x3f"},
-        {gif().frame({}).extension(0x77, {"unknown"}).bytes(), "read 1 complete image "},
+        {gif().frame({}).extension(0x77, {"unknown"}).raw("?").bytes(), "read 1 complete image "},
         {gif().frame({.pixels = {4}}).bytes(), "reference to undefined colormap entry"},
         {gif().frame({}).frame({}).frame({.width = 2, .pixels = {0, 4}}).bytes(),
          "read 2 complete images and partial data of a broken image"},
+        {gif().frame({.delay = 1}).frame({.width = 2, .pixels = {0, 4}}).bytes(),
+         "read 1 complete image and partial data of a broken image"},
         {gif().raw(threePixels + "\x02\x01\x11\0"s).bytes(), "read partial data"},
         {gif().raw(threePixels + "\x02\x02\x3C\0\0"s).bytes(), ""},  // a code that was never made
         {gif().raw(threePixels + "\x0C\x06\0\0\0\0\0\0\0"s).bytes(), ""},
         {gif().raw(threePixels + "\xFF\x06\0\0\0\0\0\0\0"s).bytes(), ""},
         {gif().frame({.width = 0}).bytes(), "libpng"},
-        {gif().frame({.width = 4097}).bytes(), "image too large"},
-        {gif().frame({.height = 4097}).bytes(), "image too large"},
+        {gif().screen(1, 1).frame({.width = 4097}).bytes(), "image too large"},
+        {gif().screen(1, 1).frame({.height = 4097}).bytes(), "image too large"},
+        {gif().screen(4097, 1).frame({}).bytes(), "screen too large"},
+        {gif().screen(1, 4097).frame({}).bytes(), "screen too large"},
         {gif().raw(",\0\0\0\0\xFF\xFF\xFF\xFF\0\x02\0"s).bytes(), "image too large"},
     };
     for (const auto& [bytes, reason] : cases) {
@@ -267,6 +402,7 @@ TEST(GifConverter, RefusesAFileCutAnywhere) {
     const std::string whole = GifBuilder(kFourColors)
                                   .frame(noise(8, 8, 4))
                                   .extension(kComment, {"between"})
+                                  .extension(0x77, {"unknown"})
                                   .frame({.colors = kFourColors, .delay = 1})
                                   .bytes();
     ASSERT_TRUE(gifToPng(whole));
@@ -279,6 +415,7 @@ TEST(GifConverter, TakesSixtyFourMillionPixelsAndNoMore) {
     const std::string start = GifBuilder(kFourColors).bytes();
     const std::string strip = GifBuilder(kFourColors).frame({.width = 4000, .height = 250}).bytes();
     GifBuilder gif(kFourColors);
+    gif.screen(4000, 250);
     for (int i = 0; i < 64; ++i)
         gif.raw(strip.substr(start.size() - 1, strip.size() - start.size()));
     EXPECT_TRUE(gifToPng(gif.bytes()));

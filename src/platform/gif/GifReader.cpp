@@ -96,7 +96,6 @@ bool GifReader::readScreen() {
     screen.width = wordAt(*fields, 0);
     screen.height = wordAt(*fields, 2);
     if (screen.width > kMaxSide || screen.height > kMaxSide) return fail("screen too large");
-    still_.emplace(screen);
     const int flags = byteAt(*fields, 4);
     screen.aspectRatio = byteAt(*fields, 6);
     if (!(flags & kHasColorMap)) {
@@ -177,6 +176,14 @@ void GifReader::keep(GifElement::Type type, std::string data) {
     picture_.elementsAfter.push_back({type, std::move(data)});
 }
 
+// As browsers do, a screen that is smaller than the first image grows to hold it.
+const GifScreen& GifReader::screenHolding(const GifImage& first) {
+    GifScreen& screen = picture_.screen;
+    screen.width = std::clamp(first.left + first.width, screen.width, kMaxSide);
+    screen.height = std::clamp(first.top + first.height, screen.height, kMaxSide);
+    return screen;
+}
+
 bool GifReader::readImage() {
     const auto fields = stream_.read(kImageDescriptorBytes);
     if (!fields) return fail("couldn't read left/top/width/height");
@@ -195,6 +202,7 @@ bool GifReader::readImage() {
 
     ++imageCount_;
     if (firstFrameEnded_) return true;
+    if (!still_) still_.emplace(screenHolding(image));
     still_->draw(std::move(image));
     std::ranges::move(picture_.elementsAfter, std::back_inserter(picture_.elementsBefore));
     picture_.elementsAfter.clear();

@@ -34,6 +34,7 @@ private:
     void forgetGraphicControl();
     void keep(GifElement::Type type, std::string data);
     bool readImage();
+    const GifScreen& screenHolding(const GifImage& first);
     bool admit(const GifImage& image);
     bool readImageData(GifImage& image);
     void logSummary() const;

@@ -205,12 +205,17 @@ TEST(GifConverter, DrawsTheFirstFrameAsABrowserShowsIt) {
              .frame({.pixels = {2}}),
          2,
          {kRed, kGreen}},
-        {"an image reaching beyond the screen",
+        {"a later image reaching beyond the screen",
          GifBuilder(kFourColors)
              .screen(2, 2)
+             .frame({.width = 2, .height = 2, .pixels = {0}, .transparentIndex = 0})
              .frame({.width = 3, .height = 3, .pixels = {1}, .left = 1, .top = 1}),
          2,
          {kClear, kClear, kClear, kGreen}},
+        {"a screen smaller than its first image, which it grows to hold",
+         GifBuilder(kFourColors).screen(1, 1).frame({.width = 2, .pixels = {1, 2}, .left = 1}),
+         3,
+         {kClear, kGreen, kBlue}},
         {"an interlaced image beside the screen's edge",
          GifBuilder(kFourColors).frame(interlacedColumn), 2, besideTheColumn},
     };
